@@ -15,10 +15,14 @@ std::vector<LogCapture*>& Captures() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -41,10 +45,16 @@ void Log::Write(LogLevel level, std::string_view channel, std::string_view messa
   }
 }
 
-void Log::SetPrintLevel(LogLevel level) { g_printLevel = level; }
-LogLevel Log::PrintLevel() { return g_printLevel; }
+void Log::SetPrintLevel(LogLevel level) {
+  g_printLevel = level;
+}
+LogLevel Log::PrintLevel() {
+  return g_printLevel;
+}
 
-LogCapture::LogCapture(bool alsoPrint) : alsoPrint_(alsoPrint) { Captures().push_back(this); }
+LogCapture::LogCapture(bool alsoPrint) : alsoPrint_(alsoPrint) {
+  Captures().push_back(this);
+}
 
 LogCapture::~LogCapture() {
   auto& captures = Captures();

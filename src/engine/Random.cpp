@@ -28,7 +28,9 @@ float DrawUnit() {
 
 }  // namespace
 
-void Random::InitState(int32_t seed) { Generator().seed(static_cast<uint32_t>(seed)); }
+void Random::InitState(int32_t seed) {
+  Generator().seed(static_cast<uint32_t>(seed));
+}
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -79,8 +81,12 @@ int32_t CryptoRandom::NextInt32() {
   return static_cast<int32_t>(u);
 }
 
-RandomScript::RandomScript() : previous_(ActiveScript()) { ActiveScript() = this; }
-RandomScript::~RandomScript() { ActiveScript() = previous_; }
+RandomScript::RandomScript() : previous_(ActiveScript()) {
+  ActiveScript() = this;
+}
+RandomScript::~RandomScript() {
+  ActiveScript() = previous_;
+}
 
 RandomScript& RandomScript::Values(std::initializer_list<float> values) {
   values_.insert(values_.end(), values);
