@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/InitOnceComponent.h"
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+
+namespace tabiji {
+
+// A scene singleton of type T (T derives from SingletonComponent<T>): one live
+// component of T in the scene, reached through T::Instance(). The instance is
+// registered before it initialises, so an Init that reaches its own Instance
+// (directly or through other singletons) gets it back without a second Init. A
+// second copy in the scene destroys its own object when it is created and is
+// never initialised.
+template <class T>
+class SingletonComponent : public InitOnceComponent {
+ public:
+  // The registered instance, found and initialised on first access; nullptr when
+  // the scene holds no active component of T. Searches only while none is live.
+  static T* Instance() {
+    if (!_instance.Alive()) {
+      engine::Scene* scene = engine::Scene::Current();
+      T* found = scene != nullptr ? scene->FindFirstActive<T>() : nullptr;
+      _instance = engine::Ref<T>(found);
+      if (found != nullptr) found->InitIfNeeded();
+    }
+    return _instance.Get();
+  }
+
+ protected:
+  void Awake() final {
+    if (Instance() != this) scene().Destroy(gameObject());
+  }
+
+ private:
+  static inline engine::Ref<T> _instance;
+};
+
+}  // namespace tabiji
