@@ -1,0 +1,27 @@
+#include "engine/widgets/Widget.h"
+
+#include "engine/Scene.h"
+#include "engine/widgets/WidgetChanges.h"
+
+namespace engine {
+
+Widget::Widget() : alive_(std::make_shared<bool>(true)) {}
+
+Widget::~Widget() {
+  *alive_ = false;
+}
+
+void Widget::SetEnabled(bool enabled) {
+  if (this->enabled() == enabled) return;
+  Component::SetEnabled(enabled);
+  MarkChanged();
+}
+
+void Widget::MarkChanged() {
+  ++version_;
+  // A standalone widget (unit tests) or one already destroyed has no journal.
+  if (!HasGameObject() || IsDestroyed()) return;
+  gameObject().GetScene().System<WidgetChanges>().Record(*this);
+}
+
+}  // namespace engine
