@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/sheet/SheetRow.h"
+#include "data/sheet/SheetTable.h"
+
+namespace tabiji {
+
+// A row of the enemy sheet: one kind of enemy.
+struct EnemyDBRow : SheetRow<EnemyDBRow> {
+  TABIJI_SHEET_COLUMNS(EnemyDBRow,       // (type, column id) in sheet order
+                       (int32_t, _uid),  // enemy kind id
+                       (std::string,
+                        _kind),  // the key places name their enemies by ("n1"); empty: unused row
+                       (int32_t, _exp),                      // base experience
+                       (int32_t, _str),                      // strength
+                       (int32_t, _vit),                      // vitality
+                       (std::vector<int32_t>, _skillIds),    // skill ids
+                       (std::vector<std::string>, _effects)  // stat strings
+  )
+};
+
+// The table of the enemy sheet.
+class EnemyDB final : public SheetTable<EnemyDB, EnemyDBRow> {
+ public:
+  static constexpr std::string_view NAME = "EnemyDB";
+  static constexpr SheetRowRange ROWS[] = {{1, 16}};
+};
+
+}  // namespace tabiji

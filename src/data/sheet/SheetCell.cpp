@@ -1,0 +1,181 @@
+#include "data/sheet/SheetCell.h"
+
+#include <charconv>
+#include <optional>
+
+#include "data/sheet/SheetNumber.h"
+#include "engine/Log.h"
+
+namespace tabiji {
+namespace {
+
+constexpr std::string_view CHANNEL = "data";
+
+void LogFailure(std::string_view columnId, std::string_view text, std::string_view type) {
+  std::string line = "Failed To Convert ";
+  line.append(columnId).append(" string: ").append(text).append(" to ").append(type);
+  engine::Log::Error(CHANNEL, line);
+}
+
+bool IsUnicodeWhite(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+// The code point of the UTF-8 sequence `bytes` (its whole length), or none.
+std::optional<char32_t> Decode(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (bytes.size() == 1) return lead < 0x80 ? std::optional<char32_t>(lead) : std::nullopt;
+  char32_t c = lead & (0x7F >> bytes.size());
+  for (size_t i = 1; i < bytes.size(); ++i) {
+    const auto next = static_cast<unsigned char>(bytes[i]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (next & 0x3F);
+  }
+  return c;
+}
+
+size_t SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+// Length of the white character starting `text`, 0 when it is not one.
+size_t WhiteAtFront(std::string_view text) {
+  const size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
+  if (length == 0 || length > text.size()) return 0;
+  const auto c = Decode(text.substr(0, length));
+  return c && IsUnicodeWhite(*c) ? length : 0;
+}
+
+// Length of the white character ending `text`, 0 when it is not one.
+size_t WhiteAtBack(std::string_view text) {
+  size_t start = text.size() - 1;
+  while (start > 0 && text.size() - start < 4 &&
+         (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+    --start;
+  }
+  const std::string_view last = text.substr(start);
+  return WhiteAtFront(last) == last.size() ? last.size() : 0;
+}
+
+template <class T>
+void ReadNumber(std::string_view columnId, std::string_view cell, T& out,
+                std::optional<T> (*parse)(std::string_view), std::string_view type) {
+  if (const std::optional<T> value = parse(cell)) {
+    out = *value;
+  } else {
+    LogFailure(columnId, cell, type);
+  }
+}
+
+// Joins the text forms of `values` with `separator`.
+template <class T>
+std::string Join(const std::vector<T>& values, char separator) {
+  std::string text;
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text.push_back(separator);
+    text += SheetCell::Text(values[i]);
+  }
+  return text;
+}
+
+template <class Piece>
+void ForEachPiece(std::string_view cell, char separator, Piece piece) {
+  size_t start = 0;
+  while (start <= cell.size()) {
+    size_t end = cell.find(separator, start);
+    if (end == std::string_view::npos) end = cell.size();
+    if (end > start) piece(cell.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+void SheetCell::Read(std::string_view columnId, std::string_view cell, int32_t& out) {
+  ReadNumber(columnId, cell, out, SheetNumber::ToInt, "int");
+}
+
+void SheetCell::Read(std::string_view columnId, std::string_view cell, float& out) {
+  ReadNumber(columnId, cell, out, SheetNumber::ToFloat, "float");
+}
+
+void SheetCell::Read(std::string_view columnId, std::string_view cell, bool& out) {
+  const std::string_view word = Trim(cell);
+  const auto equalsIgnoringCase = [word](std::string_view expected) {
+    if (word.size() != expected.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+      const char c = word[i] >= 'A' && word[i] <= 'Z' ? static_cast<char>(word[i] + 32) : word[i];
+      if (c != expected[i]) return false;
+    }
+    return true;
+  };
+  if (equalsIgnoringCase("true")) {
+    out = true;
+  } else if (equalsIgnoringCase("false")) {
+    out = false;
+  } else {
+    LogFailure(columnId, cell, "bool");
+  }
+}
+
+void SheetCell::Read(std::string_view, std::string_view cell, std::string& out) {
+  out = Trim(cell);
+}
+
+void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out) {
+  out.clear();
+  ForEachPiece(cell, ',', [&](std::string_view piece) {
+    int32_t value = 0;
+    Read(columnId, piece, value);
+    out.push_back(value);
+  });
+}
+
+void SheetCell::Read(std::string_view, std::string_view cell, std::vector<std::string>& out) {
+  out.clear();
+  ForEachPiece(cell, '|', [&](std::string_view piece) { out.emplace_back(Trim(piece)); });
+}
+
+std::string SheetCell::Text(int32_t value) {
+  return std::to_string(value);
+}
+
+std::string SheetCell::Text(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string SheetCell::Text(bool value) {
+  return value ? "True" : "False";
+}
+
+std::string SheetCell::Text(const std::vector<int32_t>& value) {
+  return Join(value, ',');
+}
+
+std::string SheetCell::Text(const std::vector<std::string>& value) {
+  return Join(value, '|');
+}
+
+std::string_view SheetCell::Trim(std::string_view text) {
+  while (!text.empty()) {
+    const size_t white = WhiteAtFront(text);
+    if (white == 0) break;
+    text.remove_prefix(white);
+  }
+  while (!text.empty()) {
+    const size_t white = WhiteAtBack(text);
+    if (white == 0) break;
+    text.remove_suffix(white);
+  }
+  return text;
+}
+
+}  // namespace tabiji

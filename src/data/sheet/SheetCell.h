@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabiji {
+
+// Turns one sheet cell into its column's value, and a value back into text. A cell
+// that does not convert leaves the field at its zero value and writes one error line
+// naming the column, the text and the wanted type; it never stops the row.
+// Lists: an int list is split at ",", a string list at "|"; empty pieces are dropped,
+// string pieces are trimmed afterwards (so a piece of blanks stays, as "").
+class SheetCell {
+ public:
+  static void Read(std::string_view columnId, std::string_view cell, int32_t& out);
+  static void Read(std::string_view columnId, std::string_view cell, float& out);
+  static void Read(std::string_view columnId, std::string_view cell, bool& out);
+  static void Read(std::string_view columnId, std::string_view cell, std::string& out);
+  static void Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out);
+  static void Read(std::string_view columnId, std::string_view cell, std::vector<std::string>& out);
+
+  // Ints in decimal, bools as True/False, floats in their shortest exact form, lists
+  // joined the way they are read.
+  static std::string Text(int32_t value);
+  static std::string Text(float value);
+  static std::string Text(bool value);
+  static std::string Text(const std::string& value) { return value; }
+  static std::string Text(const std::vector<int32_t>& value);
+  static std::string Text(const std::vector<std::string>& value);
+
+  // Removes white space (as Unicode counts it, ideographic space included) at both ends.
+  static std::string_view Trim(std::string_view text);
+};
+
+}  // namespace tabiji

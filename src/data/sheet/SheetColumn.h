@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "data/sheet/SheetCell.h"
+
+namespace tabiji {
+
+// One column of a sheet: its id (the field's name, e.g. "_uid") and the field of
+// `Row` it fills. The field's type picks the conversion.
+template <class Row>
+struct SheetColumn {
+  using Field = std::variant<int32_t Row::*, float Row::*, bool Row::*, std::string Row::*,
+                             std::vector<int32_t> Row::*, std::vector<std::string> Row::*>;
+
+  std::string_view id;
+  Field field;
+
+  void Read(Row& row, std::string_view cell) const {
+    std::visit([&](auto member) { SheetCell::Read(id, cell, row.*member); }, field);
+  }
+  std::string Text(const Row& row) const {
+    return std::visit([&](auto member) { return SheetCell::Text(row.*member); }, field);
+  }
+};
+
+}  // namespace tabiji

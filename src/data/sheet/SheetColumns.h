@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+
+#include "data/sheet/SheetColumn.h"
+
+// Declares a row's fields and its column list from one list of (type, column id)
+// pairs in column order, so that fields and columns can never disagree:
+//
+//   struct AffixDBRow : SheetRow<AffixDBRow> {
+//     TABIJI_SHEET_COLUMNS(AffixDBRow, (int32_t, _uid), (std::string, _category))
+//   };
+//
+// gives `int32_t _uid{}; std::string _category{};` and a static Columns() listing
+// {"_uid", &AffixDBRow::_uid}, {"_category", &AffixDBRow::_category}.
+#define TABIJI_SHEET_COLUMNS(Row, ...)                                 \
+  TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_FIELD, Row, __VA_ARGS__)          \
+  static std::span<const ::tabiji::SheetColumn<Row>> Columns() {       \
+    static constexpr ::tabiji::SheetColumn<Row> COLUMNS[] = {          \
+        TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_COLUMN, Row, __VA_ARGS__)}; \
+    return COLUMNS;                                                    \
+  }
+
+#define TABIJI_SHEET_FIELD(Row, pair) TABIJI_SHEET_FIELD_OF pair
+#define TABIJI_SHEET_FIELD_OF(type, name) type name{};
+#define TABIJI_SHEET_COLUMN(Row, pair) TABIJI_SHEET_COLUMN_OF(Row, TABIJI_SHEET_NAME_OF pair)
+#define TABIJI_SHEET_NAME_OF(type, name) name
+#define TABIJI_SHEET_COLUMN_OF(Row, name) TABIJI_SHEET_COLUMN_ENTRY(Row, name)
+#define TABIJI_SHEET_COLUMN_ENTRY(Row, name) {#name, &Row::name},
+
+// TABIJI_SHEET_FOR_EACH(macro, context, a, b, ...) gives macro(context, a) macro(context, b)
+// ...: the rescans below allow up to 64 entries, well above the widest sheet.
+#define TABIJI_SHEET_FOR_EACH(macro, context, ...) \
+  __VA_OPT__(TABIJI_SHEET_EXPAND(TABIJI_SHEET_FOR_EACH_STEP(macro, context, __VA_ARGS__)))
+#define TABIJI_SHEET_FOR_EACH_STEP(macro, context, first, ...) \
+  macro(context, first)                                        \
+      __VA_OPT__(TABIJI_SHEET_FOR_EACH_AGAIN TABIJI_SHEET_PARENS(macro, context, __VA_ARGS__))
+#define TABIJI_SHEET_FOR_EACH_AGAIN() TABIJI_SHEET_FOR_EACH_STEP
+#define TABIJI_SHEET_PARENS ()
+#define TABIJI_SHEET_EXPAND(...) \
+  TABIJI_SHEET_EXPAND16(         \
+      TABIJI_SHEET_EXPAND16(TABIJI_SHEET_EXPAND16(TABIJI_SHEET_EXPAND16(__VA_ARGS__))))
+#define TABIJI_SHEET_EXPAND16(...) \
+  TABIJI_SHEET_EXPAND4(            \
+      TABIJI_SHEET_EXPAND4(TABIJI_SHEET_EXPAND4(TABIJI_SHEET_EXPAND4(__VA_ARGS__))))
+#define TABIJI_SHEET_EXPAND4(...) \
+  TABIJI_SHEET_EXPAND1(           \
+      TABIJI_SHEET_EXPAND1(TABIJI_SHEET_EXPAND1(TABIJI_SHEET_EXPAND1(__VA_ARGS__))))
+#define TABIJI_SHEET_EXPAND1(...) __VA_ARGS__

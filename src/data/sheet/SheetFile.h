@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabiji {
+
+// Reads one sheet's export: UTF-8 text, tab-separated, a header line of column ids
+// (its first cell heads the row-name column) and then one line per row, row name
+// first. Cells are matched to the table's columns by the header, so a reordered
+// export still reads; a column the header lacks reads as empty cells (one warning).
+// Line ends may be \n or \r\n; a line with nothing but tabs and blanks is skipped, and a
+// line with fewer cells than the header has empty cells at its end. There is no
+// quoting: a cell cannot hold a tab or a line break.
+class SheetFile {
+ public:
+  using RowHandler = std::function<void(const std::vector<std::string>& input)>;
+
+  // Calls `onRow` with the row name and one cell per id of `columnIds`, in that
+  // order, for every data line. Returns false after one error line when the file
+  // cannot be read or has no header.
+  static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
+                   const RowHandler& onRow);
+};
+
+}  // namespace tabiji

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tabiji {
+
+// Reads numbers the way the sheets were exported, whatever the device locale: a point
+// as decimal separator and commas between digit groups, in the most forgiving style.
+// Accepted around the digits: white space, one sign (leading or trailing) or
+// parentheses for a negative value, and the generic currency sign ¤ once; inside:
+// group commas before the point, a point, and an exponent. An int must come out whole
+// (3.0 and 1.5e1 do, 3.5 does not) and within 32 bits; anything else is no number.
+class SheetNumber {
+ public:
+  static std::optional<int32_t> ToInt(std::string_view text);
+  // Any fraction; a value beyond the float range is no number, a tiny one is 0.
+  static std::optional<float> ToFloat(std::string_view text);
+};
+
+}  // namespace tabiji

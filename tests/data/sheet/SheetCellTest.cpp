@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/sheet/SheetCell.h"
+#include "engine/Log.h"
+
+namespace tabiji {
+namespace {
+
+// One cell, what it should give, and whether it should log a conversion failure.
+template <class T>
+struct CellCase {
+  std::string cell;
+  T expected;
+  bool fails = false;
+};
+
+// Reads every case into a zero field under the column id "_col" and checks the value
+// and the exact failure line.
+template <class T>
+void ExpectCells(const std::vector<CellCase<T>>& cases, std::string_view type) {
+  for (const CellCase<T>& c : cases) {
+    SCOPED_TRACE("cell \"" + c.cell + "\"");
+    engine::LogCapture capture;
+    T value{};
+    SheetCell::Read("_col", c.cell, value);
+    EXPECT_EQ(value, c.expected);
+    const std::string line =
+        "Failed To Convert _col string: " + c.cell + " to " + std::string(type);
+    EXPECT_EQ(capture.Count(line), c.fails ? 1 : 0);
+    EXPECT_EQ(capture.Count("Failed To Convert"), c.fails ? 1 : 0);
+  }
+}
+
+TEST(SheetCellTest, IntAcceptsTheLenientNumberStyle) {
+  ExpectCells<int32_t>({{" 12 ", 12},
+                        {"1,000", 1000},
+                        {"1,0,00", 1000},
+                        {"(5)", -5},
+                        {"3.0", 3},
+                        {"3.5", 0, true},
+                        {"+7", 7},
+                        {"7-", -7},
+                        {"\xC2\xA4"
+                         "12",
+                         12},
+                        {"12\xC2\xA4", 12},
+                        {"-\xC2\xA4 12", -12},
+                        {"1e3", 1000},
+                        {"1.5E1", 15},
+                        {"2500e-2", 25},
+                        {"0.0", 0},
+                        {"-0", 0},
+                        {"2147483647", 2147483647},
+                        {"-2147483648", -2147483647 - 1},
+                        {"2147483648", 0, true},
+                        {"1e10", 0, true},
+                        {"1e99999999999999999999", 0, true},
+                        {"", 0, true},
+                        {" ", 0, true},
+                        {"abc", 0, true},
+                        {"12a", 0, true},
+                        {"- 5", 0, true},
+                        {"(-5)", 0, true},
+                        {"(5", 0, true},
+                        {"5)", 0, true},
+                        {"-5-", 0, true},
+                        {",5", 0, true},
+                        {"1,000.5", 0, true},
+                        {"1.2.3", 0, true},
+                        {"1 000", 0, true},
+                        {"1e", 0, true},
+                        {"\xC2\xA4\xC2\xA4"
+                         "1",
+                         0, true}},
+                       "int");
+}
+
+TEST(SheetCellTest, FloatTakesAnyFraction) {
+  ExpectCells<float>({{"0.8", 0.8f},
+                      {" 2.5 ", 2.5f},
+                      {"1,234.5", 1234.5f},
+                      {"(1.5)", -1.5f},
+                      {".5", 0.5f},
+                      {"3", 3.0f},
+                      {"1e-3", 0.001f},
+                      {"1e-60", 0.0f},
+                      {"1e50", 0.0f, true},
+                      {"0.8s", 0.0f, true},
+                      {"", 0.0f, true}},
+                     "float");
+}
+
+TEST(SheetCellTest, BoolIsTrueOrFalseInAnyCase) {
+  ExpectCells<bool>({{"TRUE", true},
+                     {" true ", true},
+                     {"False", false},
+                     {"yes", false, true},
+                     {"1", false, true},
+                     {"", false, true}},
+                    "bool");
+}
+
+TEST(SheetCellTest, StringIsTrimmedOfUnicodeWhiteSpace) {
+  ExpectCells<std::string>({{"  剣 士\t", "剣 士"},
+                            {"\xE3\x80\x80"
+                             "名前"
+                             "\xE3\x80\x80",
+                             "名前"},
+                            {"  ", ""},
+                            {"n1", "n1"}},
+                           "string");
+}
+
+TEST(SheetCellTest, IntListDropsEmptyPiecesAndZeroesBadOnes) {
+  ExpectCells<std::vector<int32_t>>(
+      {{"1,,2", {1, 2}}, {"", {}}, {",,", {}}, {" 3 , 4 ", {3, 4}}, {"7", {7}}}, "int");
+
+  engine::LogCapture capture;
+  std::vector<int32_t> value;
+  SheetCell::Read("_skillIds", "1,x", value);
+  EXPECT_EQ(value, (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(capture.Count("Failed To Convert _skillIds string: x to int"), 1);
+  EXPECT_EQ(capture.Entries().size(), 1u);
+}
+
+TEST(SheetCellTest, StringListKeepsBlankPiecesAsEmpty) {
+  ExpectCells<std::vector<std::string>>(
+      {{"a| |b", {"a", "", "b"}}, {"", {}}, {"||", {}}, {" str+5 |atk+3||", {"str+5", "atk+3"}}},
+      "string");
+}
+
+TEST(SheetCellTest, TextForms) {
+  EXPECT_EQ(SheetCell::Text(-12), "-12");
+  EXPECT_EQ(SheetCell::Text(true), "True");
+  EXPECT_EQ(SheetCell::Text(false), "False");
+  EXPECT_EQ(SheetCell::Text(0.8f), "0.8");
+  EXPECT_EQ(SheetCell::Text(std::vector<int32_t>{1, -2}), "1,-2");
+  EXPECT_EQ(SheetCell::Text(std::vector<std::string>{"a", "", "b"}), "a||b");
+  EXPECT_EQ(SheetCell::Text(std::vector<int32_t>{}), "");
+}
+
+}  // namespace
+}  // namespace tabiji
