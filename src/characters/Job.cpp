@@ -1,0 +1,73 @@
+#include "characters/Job.h"
+
+#include "characters/Skill.h"
+#include "data/sheet/JobDB.h"
+#include "engine/Log.h"
+
+namespace tabiji {
+
+Job::Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills)
+    : id(row._uid),
+      imageId(row._imgId),
+      name(row._name),
+      damageEffectId(row._damageEffectId),
+      rank(row._rank) {
+  for (const Skill* skill : allSkills) {
+    if (skill != nullptr && skill->jobId == id) skills.push_back(skill);
+  }
+  for (size_t i = 0; i < row._effects.size(); ++i) {
+    // The table pairs every effect with a level; one without a level grants
+    // nothing rather than reading past the list.
+    if (i >= row._effectLvs.size()) {
+      engine::Log::Error("characters", "No level for job effect:" + row._effects[i] +
+                                           " job Id:" + std::to_string(id));
+      continue;
+    }
+    statusEffectDict.emplace_back(Status::DivideStatusAndVal(row._effects[i]), row._effectLvs[i]);
+  }
+  for (const std::string& kind : row._equipKinds) {
+    const auto categories = CategoriesOfEquipKind(kind);
+    equippableCategory.insert(equippableCategory.end(), categories.begin(), categories.end());
+  }
+  // Every job can wear accessories.
+  equippableCategory.push_back(Item::Category::acc);
+}
+
+std::vector<const Skill*> Job::EnableSkills(int32_t lv) const {
+  std::vector<const Skill*> enabled;
+  for (const Skill* skill : skills) {
+    if (skill->learnLv <= lv) enabled.push_back(skill);
+  }
+  return enabled;
+}
+
+std::vector<Status> Job::EnableStatusEffects(int32_t lv) const {
+  std::vector<Status> enabled;
+  for (const auto& [status, effectLv] : statusEffectDict) {
+    if (effectLv <= lv) enabled.push_back(status);
+  }
+  return enabled;
+}
+
+engine::SpriteRef Job::GetSprite() const {
+  return {"jobs", imageId};
+}
+
+std::string Job::ToString(std::string_view) const {
+  return name + " Equip:" + std::to_string(equippableCategory.size()) +
+         " ExpMulti:" + std::to_string(expMulti);
+}
+
+std::vector<Item::Category> Job::CategoriesOfEquipKind(std::string_view kind) {
+  using C = Item::Category;
+  if (kind == "sword") return {C::sword};
+  if (kind == "axe") return {C::axe};
+  if (kind == "mace") return {C::mace};
+  if (kind == "staff") return {C::staff};
+  if (kind == "katana") return {C::katana};
+  if (kind == "heavy") return {C::shield, C::helm, C::armor, C::boots};
+  if (kind == "light") return {C::grove, C::hat, C::cloth, C::shoes};
+  return {};
+}
+
+}  // namespace tabiji

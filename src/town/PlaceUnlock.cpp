@@ -1,0 +1,98 @@
+#include "town/PlaceUnlock.h"
+
+#include <array>
+#include <utility>
+
+#include "data/sheet/PlaceLvDB.h"
+#include "engine/Log.h"
+
+namespace tabiji {
+
+namespace {
+
+// Adv, Invest and Rare have no sheet string: no row can select them.
+constexpr std::array<std::pair<std::string_view, PlaceUnlock::Kind>, 10> KIND_STRINGS = {{
+    {"place", PlaceUnlock::Kind::Place},
+    {"gather", PlaceUnlock::Kind::Gather},
+    {"shop", PlaceUnlock::Kind::Shop},
+    {"hire", PlaceUnlock::Kind::Hire},
+    {"smith", PlaceUnlock::Kind::Smith},
+    {"drop", PlaceUnlock::Kind::Drop},
+    {"success", PlaceUnlock::Kind::Success},
+    {"arare", PlaceUnlock::Kind::AdvRare},
+    {"aexp", PlaceUnlock::Kind::AdvExp},
+    {"atime", PlaceUnlock::Kind::AdvTime},
+}};
+
+}  // namespace
+
+PlaceUnlock::PlaceUnlock(const PlaceLvDBRow& row)
+    : id(row._uid),
+      title(row._title),
+      desc(FormatDesc(row._desc, row._val)),
+      placeId(row._placeId),
+      openId(row._openUid),
+      point(row._point),
+      val(row._val),
+      kind(GetKindByStr(row._kind)) {}
+
+PlaceUnlock::PlaceUnlock(Kind kind, int32_t val, std::string title)
+    : title(std::move(title)), val(val), kind(kind) {}
+
+PlaceUnlock::Kind PlaceUnlock::GetKindByStr(std::string_view str) {
+  for (const auto& [text, kind] : KIND_STRINGS) {
+    if (text == str) return kind;
+  }
+  return Kind::Unknown;
+}
+
+engine::SpriteRef PlaceUnlock::GetSprite() const {
+  return {"invests", static_cast<int32_t>(kind)};
+}
+
+bool PlaceUnlock::IsMenu() const {
+  return kind == Kind::Gather || kind == Kind::Shop || kind == Kind::Hire;
+}
+
+std::string PlaceUnlock::ToStringKind(Kind k, std::string_view mode) {
+  if (mode.empty()) return {};
+  switch (k) {
+    case Kind::Gather:
+      return "採集開放";
+    case Kind::Hire:
+      return "雇用開放";
+    case Kind::Smith:
+      return "鍛冶屋";
+    case Kind::Rare:
+      return "採集レア発見";
+    case Kind::Success:
+      return "採集大成功";
+    default:
+      return "Unknown";
+  }
+}
+
+std::string PlaceUnlock::FormatDesc(std::string_view pattern, int32_t val) {
+  const std::string value = std::to_string(val);
+  std::string text;
+  text.reserve(pattern.size() + value.size());
+  bool malformed = false;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const char c = pattern[i];
+    if (c == '{' && pattern.substr(i, 3) == "{0}") {
+      text += value;
+      i += 2;
+    } else if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+      text += c;
+      ++i;
+    } else {
+      if (c == '{' || c == '}') malformed = true;
+      text += c;
+    }
+  }
+  // A damaged cell must not stop the tables from loading; show it as written.
+  if (malformed) engine::Log::Warning("town", "Unexpected brace in desc:" + std::string(pattern));
+  return text;
+}
+
+}  // namespace tabiji
