@@ -1,0 +1,368 @@
+#include "data/DB.h"
+
+#include <algorithm>
+
+#include "core/Enhancer.h"
+#include "core/ProbCalc.h"
+#include "data/sheet/AffixDB.h"
+#include "data/sheet/EnemyDB.h"
+#include "data/sheet/EquipmentDB.h"
+#include "data/sheet/GatherDB.h"
+#include "data/sheet/HireDB.h"
+#include "data/sheet/IngredientDB.h"
+#include "data/sheet/JobDB.h"
+#include "data/sheet/LvDB.h"
+#include "data/sheet/PlaceDB.h"
+#include "data/sheet/PlaceLvDB.h"
+#include "data/sheet/PlayerNameDB.h"
+#include "data/sheet/RecipeDB.h"
+#include "data/sheet/ShopDB.h"
+#include "data/sheet/SkillDB.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "items/Equip.h"
+
+namespace tabiji {
+namespace {
+
+constexpr const char* kChannel = "data";
+
+void LogError(const std::string& line) {
+  engine::Log::Error(kChannel, line);
+}
+
+// The first record whose id matches, else the first record with a log line.
+template <class T, class Pred>
+T* FindOrFirst(std::vector<T>& list, Pred matches, const std::string& notFound) {
+  for (T& record : list) {
+    if (matches(record)) return &record;
+  }
+  LogError(notFound);
+  return list.empty() ? nullptr : &list.front();
+}
+
+template <class T>
+T* FindById(std::vector<T>& list, int32_t id, const std::string& notFound) {
+  return FindOrFirst(
+      list, [id](const T& r) { return r.id == id; }, notFound);
+}
+
+template <class T>
+const T* FindById(const std::vector<T>& list, int32_t id, const std::string& notFound) {
+  return FindById(const_cast<std::vector<T>&>(list), id, notFound);
+}
+
+// The rows of the table component on the database's object; none (with a log
+// line) when the object lacks it.
+template <class Table>
+const std::vector<typename Table::RowType>& RowsOf(const engine::GameObject& owner) {
+  static const std::vector<typename Table::RowType> kNone;
+  const Table* table = owner.GetComponent<Table>();
+  if (table == nullptr) {
+    LogError(std::string("The game database has no ") + std::string(Table::NAME) + " table");
+    return kNone;
+  }
+  return table->Rows;
+}
+
+}  // namespace
+
+void DB::Init() {
+  SingletonComponent<DB>::Init();
+  const engine::GameObject& owner = gameObject();
+  const auto& jobRows = RowsOf<JobDB>(owner);
+  const auto& hireRows = RowsOf<HireDB>(owner);
+  const auto& shopRows = RowsOf<ShopDB>(owner);
+  const auto& affixRows = RowsOf<AffixDB>(owner);
+  const auto& enemyRows = RowsOf<EnemyDB>(owner);
+  const auto& skillRows = RowsOf<SkillDB>(owner);
+  const auto& lvRows = RowsOf<LvDB>(owner);
+  const auto& equipmentRows = RowsOf<EquipmentDB>(owner);
+  const auto& placeRows = RowsOf<PlaceDB>(owner);
+  const auto& gatherRows = RowsOf<GatherDB>(owner);
+  const auto& ingredientRows = RowsOf<IngredientDB>(owner);
+  const auto& recipeRows = RowsOf<RecipeDB>(owner);
+  const auto& placeLvRows = RowsOf<PlaceLvDB>(owner);
+  const auto& playerNameRows = RowsOf<PlayerNameDB>(owner);
+
+  // Each list is complete before any record points into it; the order follows
+  // what each record needs (skills before jobs, templates before recipes).
+  for (const auto& row : lvRows) lvNeedExps.push_back(row._totalExp);
+  for (const auto& row : affixRows) affixes.emplace_back(row);
+  skills.reserve(skillRows.size());
+  for (const auto& row : skillRows) skills.emplace_back(row);
+  std::vector<const Skill*> allSkills;
+  for (const Skill& s : skills) allSkills.push_back(&s);
+  for (const auto& row : jobRows) {
+    if (!row._name.empty()) jobs.emplace_back(row, allSkills);
+  }
+  for (const auto& row : equipmentRows) {
+    if (!row._name.empty()) equipBases.emplace_back(row);
+  }
+  for (const auto& row : enemyRows) {
+    if (!row._kind.empty()) enemyKinds.emplace_back(row, *this);
+  }
+  for (const auto& row : placeRows) {
+    if (row._uid != 0) places.emplace_back(row);
+  }
+  for (const auto& row : placeLvRows) {
+    if (row._uid > 0) placeUnlocks.emplace_back(row);
+  }
+  for (const auto& row : hireRows) hires.emplace_back(row, *this);
+  for (const auto& row : shopRows) shops.emplace_back(row, *this);
+  for (const auto& row : gatherRows) gathers.emplace_back(row);
+  for (const auto& row : ingredientRows) ingredientBases.emplace_back(row);
+  for (const auto& row : recipeRows) {
+    if (row._targetId != 0) recipes.emplace_back(row, *this);
+  }
+  for (const auto& row : playerNameRows) playerNameList.push_back(row._name);
+}
+
+const Job* DB::FindJob(int32_t id) const {
+  return FindById(jobs, id, "Not found job Id:" + std::to_string(id));
+}
+
+const Skill* DB::FindSkill(int32_t id) const {
+  return FindById(skills, id, "Not found skill Id:" + std::to_string(id));
+}
+
+const EquipBase* DB::FindEquipBase(int32_t id) const {
+  return FindById(equipBases, id, "Not found item Id:" + std::to_string(id));
+}
+
+const Affix* DB::FindAffix(int32_t id) const {
+  return FindById(affixes, id, "Not found affix Id:" + std::to_string(id));
+}
+
+const Hire* DB::FindHire(int32_t id) const {
+  return FindById(hires, id, "Not found Id:" + std::to_string(id));
+}
+
+const Gather* DB::FindGather(int32_t id) const {
+  return FindById(gathers, id, "Not found gather Id:" + std::to_string(id));
+}
+
+Place* DB::FindPlace(int32_t id) {
+  return FindById(places, id, "Not found place");
+}
+
+const Place* DB::FindPlace(int32_t id) const {
+  return FindById(places, id, "Not found place");
+}
+
+const EnemyKind* DB::FindEnemyKindByString(const std::string& str) const {
+  return FindOrFirst(
+      const_cast<std::vector<EnemyKind>&>(enemyKinds),
+      [&](const EnemyKind& k) { return k.kind == str; }, "Not found kind:" + str);
+}
+
+const EnemyKind* DB::FindEnemyKindById(int32_t id) const {
+  if (id >= 0 && static_cast<size_t>(id) < enemyKinds.size()) return &enemyKinds[id];
+  LogError("Not found enemy kind at position " + std::to_string(id));
+  return enemyKinds.empty() ? nullptr : &enemyKinds.front();
+}
+
+const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
+  for (const IngredientBase& b : ingredientBases) {
+    if (b.id == id) return &b;
+  }
+  return nullptr;
+}
+
+const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
+  for (const IngredientBase& b : ingredientBases) {
+    if (b.kind == kind && b.rank == rank) return &b;
+  }
+  return nullptr;
+}
+
+std::vector<const Shop*> DB::FindShopItemsById(int32_t id) const {
+  std::vector<const Shop*> found;
+  for (const Shop& s : shops) {
+    if (s.id == id) found.push_back(&s);
+  }
+  return found;
+}
+
+std::vector<const Skill*> DB::FindSkillsByJob(const Job& j) const {
+  std::vector<const Skill*> found;
+  for (const Skill& s : skills) {
+    if (s.jobId == j.id) found.push_back(&s);
+  }
+  return found;
+}
+
+std::vector<const IngredientBase*> DB::FindIngredientByRank(int32_t rank) const {
+  std::vector<const IngredientBase*> found;
+  for (const IngredientBase& b : ingredientBases) {
+    if (b.rank == rank) found.push_back(&b);
+  }
+  return found;
+}
+
+std::vector<Recipe*> DB::SearchRecipesByRank(int32_t rank) {
+  std::vector<Recipe*> found;
+  for (Recipe& r : recipes) {
+    if (r.rank == rank) found.push_back(&r);
+  }
+  return found;
+}
+
+std::vector<PlaceUnlock*> DB::FindPlaceUnlocksByPlaceId(int32_t placeId) {
+  std::vector<PlaceUnlock*> found;
+  for (PlaceUnlock& u : placeUnlocks) {
+    if (u.placeId == placeId) found.push_back(&u);
+  }
+  return found;
+}
+
+std::vector<const PlaceUnlock*> DB::FindPlaceUnlocksByPlaceId(int32_t placeId) const {
+  std::vector<const PlaceUnlock*> found;
+  for (const PlaceUnlock& u : placeUnlocks) {
+    if (u.placeId == placeId) found.push_back(&u);
+  }
+  return found;
+}
+
+std::vector<Recipe*> DB::SearchUnlockedRecipes() {
+  std::vector<int32_t> smithIds;
+  for (const PlaceUnlock& u : placeUnlocks) {
+    if (u.kind == PlaceUnlock::Kind::Smith && u.unlocked) smithIds.push_back(u.val);
+  }
+  auto contains = [](const auto& list, int32_t v) {
+    return std::find(std::begin(list), std::end(list), v) != std::end(list);
+  };
+  std::vector<Recipe*> found;
+  for (Recipe& r : recipes) {
+    if (contains(smithIds, r.smithId) || contains(ALWAYS_OPEN_RECIPES, r.id)) found.push_back(&r);
+  }
+  return found;
+}
+
+int32_t DB::CurrentLv(int32_t totalExp, int32_t expMulti) const {
+  int32_t level = 0;
+  for (size_t i = 0; i < lvNeedExps.size(); ++i) {
+    // Widened: a large multiplier must not wrap the threshold.
+    if (static_cast<int64_t>(lvNeedExps[i]) * expMulti <= totalExp)
+      level = static_cast<int32_t>(i) + 1;
+  }
+  return level;
+}
+
+int32_t DB::NextLv(int32_t totalExp, int32_t expMulti) const {
+  int32_t lv = CurrentLv(totalExp, expMulti);
+  if (lv >= static_cast<int32_t>(lvNeedExps.size())) return 0;
+  int64_t missing = static_cast<int64_t>(lvNeedExps[lv]) * expMulti - totalExp;
+  return static_cast<int32_t>(std::clamp<int64_t>(missing, INT32_MIN, INT32_MAX));
+}
+
+int32_t DB::TotalExpForLv(int32_t lv) const {
+  if (lvNeedExps.empty()) return 0;
+  if (lv < 1 || lv > static_cast<int32_t>(lvNeedExps.size())) {
+    LogError("No level " + std::to_string(lv) + " in the level table");
+    lv = std::clamp(lv, 1, static_cast<int32_t>(lvNeedExps.size()));
+  }
+  return lvNeedExps[lv - 1];
+}
+
+std::shared_ptr<Equip> DB::FindRandomEquipByItemLv(int32_t lv, bool isRareTreasure) const {
+  float u = engine::Random::Range(0.0f, 1.0f);
+  std::vector<Item::Category> group;
+  if (u < 0.2f) {
+    group = Item::DropRarityWeapon();
+  } else if (u < 0.3f) {
+    group = Item::DropRarityAcc();
+  } else if (u < 0.5f) {
+    group = Item::DropRarityHA();
+  } else {
+    group = Item::DropRarityLA();
+  }
+  float v = engine::Random::Range(0.0f, 1.0f);
+  bool unique = isRareTreasure ? v < 0.05f : v < 0.01f;
+
+  std::vector<const EquipBase*> candidates;
+  for (const EquipBase& b : equipBases) {
+    if (b.lv == lv && b.isUnique == unique &&
+        std::find(group.begin(), group.end(), b.category) != group.end()) {
+      candidates.push_back(&b);
+    }
+  }
+  if (candidates.empty()) {
+    for (const EquipBase& b : equipBases) {
+      if (b.lv == lv && b.isUnique == unique) candidates.push_back(&b);
+    }
+  }
+  if (candidates.empty()) {
+    LogError("ERROR not found Equip Lv:" + std::to_string(lv));
+    for (const EquipBase& b : equipBases) {
+      if (b.lv == 1) candidates.push_back(&b);
+    }
+  }
+  if (candidates.empty()) return nullptr;  // content without level-1 templates
+  const EquipBase* chosen = Enhancer::PickOne(candidates);
+  const std::vector<float> thresholds = isRareTreasure
+                                            ? std::vector<float>{1.0f, 0.5f, 0.2f, 0.03f}
+                                            : std::vector<float>{0.5f, 0.2f, 0.05f, 0.001f};
+  int32_t affixNum = ProbCalc::WeightedVal(thresholds, 0);
+  return std::make_shared<Equip>(chosen, SearchRandomAffixes(affixNum));
+}
+
+std::vector<const Affix*> DB::SearchRandomAffixes(int32_t affixNum) const {
+  std::vector<const Affix*> picked;
+  for (int32_t i = 0; i < affixNum; ++i) {
+    int32_t grade = ProbCalc::WeightedVal({0.5f, 0.2f, 0.1f, 0.05f}, 1);
+    if (const Affix* a = FindRandomAffixByRarity(grade)) picked.push_back(a);
+  }
+  return picked;
+}
+
+const Affix* DB::FindRandomAffixByRarity(int32_t rarity) const {
+  std::vector<const Affix*> graded;
+  for (const Affix& a : affixes) {
+    if (a.rarity == rarity) graded.push_back(&a);
+  }
+  if (graded.empty()) {
+    LogError("No affix of grade " + std::to_string(rarity));
+    return nullptr;
+  }
+  return Enhancer::PickOne(graded);
+}
+
+const Job* DB::FindJobByRarity(int32_t rarity) const {
+  std::vector<const Job*> graded;
+  for (const Job& j : jobs) {
+    if (j.rarity == rarity) graded.push_back(&j);
+  }
+  if (graded.empty()) {
+    LogError("No job of rarity " + std::to_string(rarity));
+    return nullptr;
+  }
+  return Enhancer::PickOne(graded);
+}
+
+std::string DB::SearchRecipePlace(int32_t smithId) const {
+  for (const PlaceUnlock& u : placeUnlocks) {
+    if (u.kind != PlaceUnlock::Kind::Smith || u.val != smithId) continue;
+    for (const Place& p : places) {
+      if (p.id == u.placeId) return p.name + " " + u.title;
+    }
+    break;
+  }
+  LogError("No place opens smithy " + std::to_string(smithId));
+  return "";
+}
+
+int32_t DB::FixedClearMin(const Place& place, int32_t advTimeLv) const {
+  return place.FixedClearMin(FindPlaceUnlocksByPlaceId(place.id), advTimeLv);
+}
+
+bool DB::IsEnableInvest(const Place& place, const PlaceUnlock& pu) const {
+  return place.IsEnableInvest(pu, FindPlaceUnlocksByPlaceId(place.id));
+}
+
+std::vector<int32_t> DB::CalcAverageEnemyPower(const Place& place) const {
+  const EnemyKind* n1 = FindEnemyKindByString("n1");
+  return place.CalcAverageEnemyPower(n1 != nullptr ? n1->attribute : Attribute());
+}
+
+}  // namespace tabiji

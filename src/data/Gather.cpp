@@ -1,0 +1,13 @@
+#include "data/Gather.h"
+
+#include "data/sheet/GatherDB.h"
+
+namespace tabiji {
+
+Gather::Gather(const GatherDBRow& row) : id(row._uid), num(row._num) {
+  for (const std::string& name : row._ingredients) {
+    ingredientKinds.push_back(Ingredient::GetKindByStr(name));
+  }
+}
+
+}  // namespace tabiji

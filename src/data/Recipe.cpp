@@ -1,0 +1,44 @@
+#include "data/Recipe.h"
+
+#include "data/DB.h"
+#include "data/sheet/RecipeDB.h"
+#include "engine/Log.h"
+#include "items/Equip.h"
+
+namespace tabiji {
+
+Recipe::Recipe(const RecipeDBRow& row, const DB& db)
+    : id(row._uid), rank(row._rank), smithId(row._smithId) {
+  equip = std::make_shared<Equip>(db.FindEquipBase(row._targetId));
+  // Positions advance for every name, found or not, so amounts stay matched.
+  for (size_t i = 0; i < row._ings.size(); ++i) {
+    const IngredientBase* base =
+        db.FindIngredientBase(rank, Ingredient::GetKindByStr(row._ings[i]));
+    if (base == nullptr) {
+      engine::Log::Error("data", "Error not found recipe:" + std::to_string(id));
+      continue;
+    }
+    int32_t amount = i < row._ingNums.size() ? row._ingNums[i] : 0;
+    if (i >= row._ingNums.size()) {
+      engine::Log::Error("data",
+                         "Recipe " + std::to_string(id) + " has no amount for " + row._ings[i]);
+    }
+    ingredients.emplace_back(base, amount);
+  }
+}
+
+int32_t Recipe::BoostByGenerateNum() const {
+  if (generateNum >= 50) return 4;
+  if (generateNum >= 20) return 3;
+  if (generateNum >= 5) return 2;
+  return 1;
+}
+
+std::string Recipe::ToStringBooostByGenerateNum() const {
+  if (generateNum >= 50) return "<color=\"orange\">レア製造率+++</color>";
+  if (generateNum >= 20) return "<color=\"green\">レア製造率++</color>";
+  if (generateNum >= 5) return "レア製造率+";
+  return "";
+}
+
+}  // namespace tabiji

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/Ingredient.h"
+
+namespace tabiji {
+
+class DB;
+class Equip;
+struct RecipeDBRow;
+
+// A craftable item: the product as shown, the materials it takes, the smithy
+// that teaches it, and how often the player has made it (which raises the
+// chance of better affixes). The craft count is player progress and is saved.
+class Recipe {
+ public:
+  int32_t generateNum = 0;
+  int32_t id = 0;
+  int32_t rank = 0;
+  std::shared_ptr<const Equip> equip;
+  // 0 for none.
+  int32_t smithId = 0;
+  std::vector<Ingredient> ingredients;
+
+  Recipe(const RecipeDBRow& row, const DB& db);
+
+  // 1 to 4, rising with the craft count.
+  int32_t BoostByGenerateNum() const;
+  std::string ToStringBooostByGenerateNum() const;
+};
+
+}  // namespace tabiji

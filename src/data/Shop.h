@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tabiji {
+
+class DB;
+class Equip;
+struct ShopDBRow;
+
+// One piece of equipment on sale; shop unlocks list their wares by `id`, which
+// several rows may share.
+class Shop {
+ public:
+  int32_t id = 0;
+  int32_t shopId = 0;
+  std::string name;
+  // The item as shown, without affixes; empty when the row sells nothing.
+  std::shared_ptr<const Equip> equip;
+  int32_t price = 0;
+
+  Shop() = default;
+  Shop(const ShopDBRow& row, const DB& db);
+};
+
+}  // namespace tabiji
