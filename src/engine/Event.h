@@ -15,7 +15,8 @@ using ListenerId = uint64_t;
 // snapshot, so a listener may add or remove listeners (itself included), or
 // destroy the event's owner, while the event runs: a listener removed before its
 // turn is skipped, one added during the run waits for the next Invoke, and once
-// the event itself is gone no further listener is called.
+// the event itself is gone no further listener is called. A listener that throws
+// ends the run and the exception reaches the caller (the frame loop logs it).
 template <class... Args>
 class Event {
  public:

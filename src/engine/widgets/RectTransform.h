@@ -37,7 +37,7 @@ class RectTransform : public Widget {
  private:
   Vec3 localPosition_{};
   Vec3 localScale_ = Vec3::One();
-  Vec2 size_{100.0f, 100.0f};
+  Vec2 size_{100.0f, 100.0f};  // a new widget's size until the scene sets one
   Vec2 anchorMin_{0.5f, 0.5f};
   Vec2 anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};

@@ -122,10 +122,15 @@ TEST(ToggleGroupTest, ADestroyedToggleLeavesTheGroup) {
   Toggle& c = hidden.CreateChild("c").AddComponent<Toggle>();
   c.SetGroup(&f.group);
   a.SetIsOn(true);
+  // Destroy hooks that run with the toggle's own already find the group without it.
+  std::vector<Toggle*> seenByLaterHook;
+  a.gameObject().AddComponent<ToggleGroup>().OnDestroyed(
+      [&] { seenByLaterHook = f.group.Toggles(); });
 
   f.scene.Destroy(a.gameObject());
   f.scene.Destroy(hidden);
   f.scene.Tick(0.1f);
+  EXPECT_EQ(seenByLaterHook, (std::vector<Toggle*>{&b, &c}));
   EXPECT_EQ(f.group.Toggles(), (std::vector<Toggle*>{&b}));
   EXPECT_FALSE(f.group.AnyTogglesOn());
   f.journal.clear();
