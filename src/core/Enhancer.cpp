@@ -3,6 +3,11 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/RectTransform.h"
+
 namespace tabiji {
 
 int32_t Enhancer::GetIndexByWeightTable(const std::vector<int32_t>& weightTable) {
@@ -22,6 +27,17 @@ engine::Routine Enhancer::DelayMethod(engine::Component* /*component*/, float wa
                                       std::function<void()> action) {
   co_await engine::WaitForSeconds{waitTime};
   if (action) action();
+}
+
+void Enhancer::PopupMove(engine::GameObject& g, float move, float time) {
+  auto* rect = g.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) {
+    engine::Log::Error("core", "PopupMove needs a rect transform on " + g.Path());
+    return;
+  }
+  engine::DOLocalMoveY(*rect, move, time).SetRelative();
+  engine::DOLocalMoveX(*rect, engine::Random::Range(-10.0f, 10.0f), time).SetRelative();
+  engine::DOShakeScale(*rect, time, 3.0f, 10, 90.0f, true);
 }
 
 std::string Enhancer::WithCommaInteger(int64_t self) {

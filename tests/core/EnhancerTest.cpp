@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/widgets/RectTransform.h"
 
 namespace tabiji {
 namespace {
@@ -63,6 +64,31 @@ TEST(EnhancerTest, TextHelpers) {
   EXPECT_EQ(Enhancer::WithComma(INT64_MIN), "-9,223,372,036,854,775,808");
   EXPECT_EQ(Enhancer::WithComma(1234.5), "1,235");
   EXPECT_EQ(Enhancer::WithColor("火", "red"), "<color=red>火</color>");
+}
+
+}  // namespace
+}  // namespace tabiji
+
+namespace tabiji {
+namespace {
+
+TEST(EnhancerPopupTest, PopupMoveRisesDriftsAndSettlesBack) {
+  engine::Scene scene;
+  engine::GameObject& number = scene.CreateObject("dmg");
+  auto& rect = number.AddComponent<engine::RectTransform>();
+  rect.SetLocalPosition({100.0f, 50.0f, 0.0f});
+  engine::RandomScript script;
+  script.Values({1.0f});  // the sideways drift: the far end, +10
+  Enhancer::PopupMove(number, 5.0f, 0.3f);
+  for (int i = 0; i < 10; ++i) scene.Tick(0.05f);
+  EXPECT_FLOAT_EQ(rect.LocalPosition().y, 55.0f);
+  EXPECT_FLOAT_EQ(rect.LocalPosition().x, 110.0f);
+  EXPECT_EQ(rect.LocalScale(), engine::Vec3::One());
+
+  engine::GameObject& bare = scene.CreateObject("bare");
+  engine::LogCapture capture;
+  Enhancer::PopupMove(bare, 5.0f, 0.3f);
+  EXPECT_TRUE(capture.Contains("PopupMove needs a rect transform"));
 }
 
 }  // namespace
