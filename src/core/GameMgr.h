@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "adventure/AdventureData.h"
+#include "adventure/ClearData.h"
+#include "core/SingletonComponent.h"
+#include "engine/AdService.h"
+#include "engine/DateTime.h"
+
+namespace tabiji {
+
+class InventoryMgr;
+class PartyMgr;
+
+// The game manager: the player's currencies and rebirth levels, the record of
+// cleared place difficulties, the owner of the party and inventory components on
+// its own object, the review prompt and the adverts (a banner at the top and a
+// rewarded video that grants stones at most every 120 minutes). Its start decides
+// between a new game and a resumed one.
+class GameMgr : public SingletonComponent<GameMgr> {
+ public:
+  static constexpr int32_t TARGET_FRAME_RATE = 30;
+  static constexpr int32_t NEW_GAME_STONE = 100;
+  static constexpr int32_t VIDEO_REWARD_STONE = 10;
+  static constexpr float VIDEO_REWARD_DELAY = 0.5f;
+
+  PartyMgr* partyMgr = nullptr;
+  InventoryMgr* inventoryMgr = nullptr;
+  std::vector<ClearData> cleardDataList;
+  // When the player last chose to watch the rewarded video (corrected clock).
+  engine::DateTime cmLastWatchTime = engine::DateTime::MinValue();
+  int32_t stone = 0;
+  int32_t money = 0;
+  // Each level adds 10 percentage points to its bonus.
+  int32_t expLv = 0;
+  int32_t moneyLv = 0;
+  int32_t advTimeLv = 0;
+  int32_t rebirthPoint = 0;
+  // The advertising service that holds the banner and the rewarded video.
+  std::shared_ptr<engine::IAdService> rewardBasedVideo;
+  bool bannerView = false;
+
+  // Spend only when enough is held; neither saves nor reports.
+  bool UseStone(int32_t num);
+  bool UseMoney(int32_t v);
+  // Records a cleared difficulty; true when new (then saved, and the first
+  // clear of difficulty 1 at place 5 offers the review prompt).
+  bool Clear(int32_t placeId, int32_t difficultyId);
+  void Rate();
+  void UserChoseToWatchAd();
+  void HandleRewardBasedVideoRewarded(const engine::AdReward& reward);
+  void HandleRewardBasedVideoClosed();
+  // A fresh roster of the five first adventurers, their starting equipment in
+  // the inventory, and money 0. Saves nothing.
+  void GenFirstParty();
+
+  // The running adventure found in the save at start-up, for the quest screen to
+  // resume; empty when none was saved.
+  std::optional<AdventureData> resumedAdventure;
+
+ protected:
+  void Init() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void NewGame();
+  void Resume();
+  void InitAds();
+  void RequestBanner();
+  void RequestRewardAd();
+
+  engine::AdSubscription rewardedSubscription_;
+  engine::AdSubscription closedSubscription_;
+};
+
+}  // namespace tabiji
