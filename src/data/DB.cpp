@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/Player.h"
 #include "core/Enhancer.h"
 #include "core/ProbCalc.h"
 #include "data/sheet/AffixDB.h"
@@ -254,6 +255,10 @@ int32_t DB::NextLv(int32_t totalExp, int32_t expMulti) const {
   if (lv >= static_cast<int32_t>(lvNeedExps.size())) return 0;
   int64_t missing = static_cast<int64_t>(lvNeedExps[lv]) * expMulti - totalExp;
   return static_cast<int32_t>(std::clamp<int64_t>(missing, INT32_MIN, INT32_MAX));
+}
+
+int32_t DB::NextLv(const Player& p) const {
+  return NextLv(p.totalExp, p.job != nullptr ? p.job->expMulti : 1);
 }
 
 int32_t DB::TotalExpForLv(int32_t lv) const {

@@ -24,6 +24,7 @@
 namespace tabiji {
 
 class Equip;
+class Player;
 
 // The game database: every static record, built once from the fourteen sheet
 // tables on its own scene object, in sheet order, skipping the rows that mark
@@ -85,6 +86,8 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   // Levels.
   int32_t CurrentLv(int32_t totalExp, int32_t expMulti) const;
   int32_t NextLv(int32_t totalExp, int32_t expMulti) const;
+  // The experience the player still needs for the next level; 0 at the top.
+  int32_t NextLv(const Player& p) const;
   int32_t TotalExpForLv(int32_t lv) const;
 
   // Random picks.
