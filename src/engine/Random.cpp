@@ -15,6 +15,11 @@ std::mt19937& Generator() {
   return generator;
 }
 
+ScopedCryptoSeed*& ActiveCryptoSeed() {
+  static ScopedCryptoSeed* seed = nullptr;
+  return seed;
+}
+
 RandomScript*& ActiveScript() {
   static RandomScript* script = nullptr;
   return script;
@@ -59,8 +64,28 @@ float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + Value() * (maxInclusive - minInclusive);
 }
 
+struct ScopedCryptoSeed::State {
+  std::mt19937 generator;
+};
+
+ScopedCryptoSeed::ScopedCryptoSeed(uint32_t seed)
+    : state_(new State{std::mt19937(seed)}), previous_(ActiveCryptoSeed()) {
+  ActiveCryptoSeed() = this;
+}
+
+ScopedCryptoSeed::~ScopedCryptoSeed() {
+  ActiveCryptoSeed() = previous_;
+  delete state_;
+}
+
 void CryptoRandom::Fill(void* buffer, std::size_t size) {
   auto* bytes = static_cast<unsigned char*>(buffer);
+  if (ScopedCryptoSeed* seeded = ActiveCryptoSeed()) {
+    for (std::size_t i = 0; i < size; ++i) {
+      bytes[i] = static_cast<unsigned char>(seeded->state_->generator() & 0xff);
+    }
+    return;
+  }
   while (size > 0) {
     ssize_t got = getrandom(bytes, size, 0);
     if (got < 0) {

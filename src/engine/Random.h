@@ -30,6 +30,23 @@ class CryptoRandom {
   static int32_t NextInt32();
 };
 
+// Test hook: while alive, the cryptographic source gives a fixed sequence from
+// `seed` instead of the kernel's bytes, so code that reseeds from it (every
+// probability roll) replays exactly. Nests; the innermost wins.
+class ScopedCryptoSeed {
+ public:
+  explicit ScopedCryptoSeed(uint32_t seed);
+  ~ScopedCryptoSeed();
+  ScopedCryptoSeed(const ScopedCryptoSeed&) = delete;
+  ScopedCryptoSeed& operator=(const ScopedCryptoSeed&) = delete;
+
+ private:
+  friend class CryptoRandom;
+  struct State;
+  State* state_;
+  ScopedCryptoSeed* previous_;
+};
+
 // Test hook: while alive, draws of the shared generator come from these queues
 // instead (Value() and float ranges take unit fractions from `values`, integer
 // ranges take results from `ints`). An empty queue falls back to the generator.

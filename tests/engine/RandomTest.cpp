@@ -65,6 +65,17 @@ TEST(RandomTest, ScriptedDrawsComeFirstThenTheGeneratorResumes) {
   }
 }
 
+TEST(RandomTest, ASeededCryptoSourceReplays) {
+  auto run = [] {
+    ScopedCryptoSeed seed(99);
+    std::vector<int32_t> out;
+    for (int i = 0; i < 4; ++i) out.push_back(CryptoRandom::NextInt32());
+    return out;
+  };
+  EXPECT_EQ(run(), run());
+  EXPECT_NE(run()[0], run()[1]);
+}
+
 TEST(RandomTest, CryptoSourceFillsBytes) {
   unsigned char buf[64] = {};
   CryptoRandom::Fill(buf, sizeof buf);
