@@ -1,0 +1,326 @@
+#include "save/SaveMgr.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "characters/PartyMgr.h"
+#include "characters/Player.h"
+#include "core/GameMgr.h"
+#include "data/DB.h"
+#include "engine/Log.h"
+#include "engine/save/SqliteSaveStore.h"
+#include "items/Equip.h"
+#include "items/Ingredient.h"
+#include "items/InventoryMgr.h"
+#include "save/AdventureDataSaveCodec.h"
+#include "save/ClearDataSaveCodec.h"
+#include "save/EquipSaveCodec.h"
+#include "save/IngredientSaveCodec.h"
+#include "save/PlayerSaveCodec.h"
+#include "save/SaveValue.h"
+#include "town/Place.h"
+#include "town/PlaceUnlock.h"
+#include "ui/SoundMgr.h"
+
+namespace tabiji {
+namespace {
+
+using json = nlohmann::json;
+
+// Every caller assumes the singletons are in the scene; say which one is not
+// instead of dereferencing nothing.
+template <class T>
+T& Require(T* instance, const char* name) {
+  if (instance == nullptr)
+    throw std::logic_error(std::string("save: no ") + name + " in the scene");
+  return *instance;
+}
+
+GameMgr& Game() {
+  return Require(GameMgr::Instance(), "GameMgr");
+}
+
+DB& Database() {
+  return Require(DB::Instance(), "DB");
+}
+
+}  // namespace
+
+void SaveMgr::SetStore(std::shared_ptr<engine::SaveStore> store) {
+  store_ = std::move(store);
+}
+
+engine::SaveStore& SaveMgr::Store() {
+  if (store_ == nullptr) {
+    engine::Log::Warning("save", "no save store given: keeping the save in memory for this run");
+    store_ = std::make_shared<engine::SqliteSaveStore>(":memory:");
+  }
+  return *store_;
+}
+
+bool SaveMgr::Exists(std::string_view key) {
+  return Store().Exists(key);
+}
+
+void SaveMgr::Write(std::string_view key, const json& value) {
+  Store().Write(key, value);
+}
+
+void SaveMgr::SavePlayers() {
+  const PartyMgr& party = Require(Game().partyMgr, "PartyMgr");
+  json out = json::array();
+  for (const auto& player : party.players) out.push_back(PlayerSaveCodec::Encode(*player));
+  Write(PLAYERS, out);
+}
+
+void SaveMgr::SaveEquips() {
+  const InventoryMgr& inventory = Require(Game().inventoryMgr, "InventoryMgr");
+  json out = json::array();
+  for (const auto& item : inventory.items) {
+    if (const auto* equip = dynamic_cast<const Equip*>(item.get())) {
+      out.push_back(EquipSaveCodec::Encode(*equip));
+    }
+  }
+  Write(EQUIP, out);
+}
+
+void SaveMgr::SaveIngredient() {
+  const InventoryMgr& inventory = Require(Game().inventoryMgr, "InventoryMgr");
+  json out = json::array();
+  for (const auto& item : inventory.items) {
+    if (const auto* ingredient = dynamic_cast<const Ingredient*>(item.get())) {
+      out.push_back(IngredientSaveCodec::Encode(*ingredient));
+    }
+  }
+  Write(INGREDIENT, out);
+}
+
+void SaveMgr::SaveMoney() {
+  Write(MONEY, Game().money);
+}
+
+void SaveMgr::SaveStone() {
+  Write(STONE, Game().stone);
+}
+
+void SaveMgr::SaveQuestAdventure(const AdventureData& data) {
+  Write(ADVENTURE, AdventureDataSaveCodec::Encode(data));
+}
+
+void SaveMgr::DeleteQuestAdventure() {
+  Store().Delete(ADVENTURE);
+}
+
+void SaveMgr::SaveClearData() {
+  json out = json::array();
+  for (const ClearData& data : Game().cleardDataList)
+    out.push_back(ClearDataSaveCodec::Encode(data));
+  Write(CLEARED, out);
+}
+
+void SaveMgr::SaveRecipe() {
+  json out = json::array();
+  for (const Recipe& recipe : Database().recipes) {
+    out.push_back(json::array({recipe.id, recipe.generateNum}));
+  }
+  Write(RECIPE, out);
+}
+
+void SaveMgr::SavePlaceUnlock() {
+  json out = json::array();
+  for (const PlaceUnlock& unlock : Database().placeUnlocks) {
+    out.push_back(json::array({unlock.id, unlock.unlocked}));
+  }
+  Write(PLACEUNLOCK, out);
+}
+
+void SaveMgr::SavePlacePoint() {
+  json out = json::array();
+  for (const Place& place : Database().places) out.push_back(json::array({place.id, place.point}));
+  Write(PLACEPOINT, out);
+}
+
+void SaveMgr::SaveRebirthPoints() {
+  const GameMgr& game = Game();
+  Write(REBIRTH, json::array({game.rebirthPoint, game.expLv, game.moneyLv, game.advTimeLv}));
+}
+
+void SaveMgr::SaveVol() {
+  const SoundMgr& sound = Require(SoundMgr::Instance(), "SoundMgr");
+  Write(VOLUME, json::array({sound.BGMVolume(), sound.SEVolume()}));
+}
+
+void SaveMgr::SaveCMTime() {
+  Write(CMTIME, SaveValue::FromDateTime(Game().cmLastWatchTime));
+}
+
+void SaveMgr::DoRebirth() {
+  DeleteQuestAdventure();
+  SavePlayers();
+  SaveEquips();
+  SaveMoney();
+  Store().Delete(PLACEUNLOCK);
+  Store().Delete(PLACEPOINT);
+  Store().Delete(CLEARED);
+}
+
+template <class Decode>
+auto SaveMgr::LoadEntry(std::string_view key, Decode decode)
+    -> std::optional<decltype(decode(json()))> {
+  std::optional<json> value;
+  try {
+    value = Store().Read(key);
+  } catch (const engine::SaveStoreError& e) {
+    ReportDamaged(key, e.what());
+    return std::nullopt;
+  }
+  if (!value) return std::nullopt;
+  try {
+    return decode(*value);
+  } catch (const std::exception& e) {
+    // SaveDecodeError for the shape; anything a record's constructor raises on
+    // odd values counts the same: the entry is unusable, start-up goes on.
+    ReportDamaged(key, e.what());
+    return std::nullopt;
+  }
+}
+
+void SaveMgr::ReportDamaged(std::string_view key, std::string reason) {
+  // Copy the store aside before anything can overwrite what is left of the
+  // player's progress; once is enough, the copy holds every entry.
+  if (!backedUp_) {
+    try {
+      backupPath_ = Store().BackupCopy();
+      backedUp_ = true;
+      if (!backupPath_) engine::Log::Warning("save", "the save has no file to copy aside");
+    } catch (const std::exception& e) {
+      engine::Log::Error("save", std::string("could not copy the save aside: ") + e.what());
+    }
+  }
+  engine::Log::Error("save",
+                     "damaged save entry " + std::string(key) + " read as absent: " + reason);
+  damagedEntries_.push_back({std::string(key), std::move(reason)});
+}
+
+std::optional<std::vector<std::shared_ptr<Player>>> SaveMgr::LoadPlayers() {
+  return LoadEntry(PLAYERS, [](const json& value) {
+    const DB& db = Database();
+    return SaveValue::ToList(value, "players",
+                             [&](const json& v) { return PlayerSaveCodec::Decode(v, db); });
+  });
+}
+
+std::optional<std::vector<std::shared_ptr<Equip>>> SaveMgr::LoadEquips() {
+  return LoadEntry(EQUIP, [](const json& value) {
+    const DB& db = Database();
+    return SaveValue::ToList(value, "equipment",
+                             [&](const json& v) { return EquipSaveCodec::Decode(v, db); });
+  });
+}
+
+std::optional<std::vector<std::shared_ptr<Ingredient>>> SaveMgr::LoadIngredient() {
+  return LoadEntry(INGREDIENT, [](const json& value) {
+    const DB& db = Database();
+    auto stacks = SaveValue::ToList(
+        value, "materials", [&](const json& v) { return IngredientSaveCodec::Decode(v, db); });
+    std::erase(stacks, nullptr);
+    return stacks;
+  });
+}
+
+std::optional<AdventureData> SaveMgr::LoadQuestAdventure() {
+  return LoadEntry(ADVENTURE, [](const json& value) {
+    return AdventureDataSaveCodec::Decode(value, Database());
+  });
+}
+
+std::optional<std::vector<ClearData>> SaveMgr::LoadClearData() {
+  return LoadEntry(CLEARED, [](const json& value) {
+    return SaveValue::ToList(value, "cleared places", &ClearDataSaveCodec::Decode);
+  });
+}
+
+std::optional<int32_t> SaveMgr::LoadStone() {
+  return LoadEntry(STONE, [](const json& value) { return SaveValue::ToInt32(value, "stones"); });
+}
+
+std::optional<int32_t> SaveMgr::LoadMoney() {
+  return LoadEntry(MONEY, [](const json& value) { return SaveValue::ToInt32(value, "money"); });
+}
+
+namespace {
+
+template <class V, class DecodeValue>
+std::map<int32_t, V> ToIdMap(const json& value, std::string_view what, DecodeValue decodeValue) {
+  auto pairs = SaveValue::ToPairs(
+      value, what, [](const json& key) { return SaveValue::ToInt32(key, "id"); }, decodeValue);
+  std::map<int32_t, V> out;
+  for (auto& [id, v] : pairs) out[id] = v;  // the later pair wins, as applying in order would
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::map<int32_t, int32_t>> SaveMgr::LoadRecipe() {
+  return LoadEntry(RECIPE, [](const json& value) {
+    return ToIdMap<int32_t>(value, "craft counts",
+                            [](const json& v) { return SaveValue::ToInt32(v, "count"); });
+  });
+}
+
+std::optional<std::map<int32_t, bool>> SaveMgr::LoadPlaceUnlock() {
+  return LoadEntry(PLACEUNLOCK, [](const json& value) {
+    return ToIdMap<bool>(value, "unlocks",
+                         [](const json& v) { return SaveValue::ToBool(v, "unlocked"); });
+  });
+}
+
+std::optional<std::map<int32_t, int32_t>> SaveMgr::LoadPlacePoint() {
+  return LoadEntry(PLACEPOINT, [](const json& value) {
+    return ToIdMap<int32_t>(value, "place points",
+                            [](const json& v) { return SaveValue::ToInt32(v, "points"); });
+  });
+}
+
+std::optional<std::array<int32_t, 4>> SaveMgr::LoadRebirthPoints() {
+  return LoadEntry(REBIRTH, [](const json& value) {
+    const json& fields = SaveValue::Record(value, 4, "rebirth values");
+    std::array<int32_t, 4> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+      out[i] = SaveValue::ToInt32(fields[i], SaveValue::Element("rebirth values", i));
+    }
+    return out;
+  });
+}
+
+std::optional<std::vector<float>> SaveMgr::LoadVol() {
+  return LoadEntry(VOLUME,
+                   [](const json& value) { return SaveValue::ToFloatList(value, "volumes"); });
+}
+
+std::optional<engine::DateTime> SaveMgr::LoadCMTime() {
+  return LoadEntry(
+      CMTIME, [](const json& value) { return SaveValue::ToDateTime(value, "last advert time"); });
+}
+
+void SaveMgr::ApplyRecipe(const std::map<int32_t, int32_t>& generateNums, DB& db) {
+  for (Recipe& recipe : db.recipes) {
+    if (auto it = generateNums.find(recipe.id); it != generateNums.end()) {
+      recipe.generateNum = it->second;
+    }
+  }
+}
+
+void SaveMgr::ApplyPlaceUnlock(const std::map<int32_t, bool>& unlocked, DB& db) {
+  for (PlaceUnlock& unlock : db.placeUnlocks) {
+    if (auto it = unlocked.find(unlock.id); it != unlocked.end()) unlock.unlocked = it->second;
+  }
+}
+
+void SaveMgr::ApplyPlacePoint(const std::map<int32_t, int32_t>& points, DB& db) {
+  for (Place& place : db.places) {
+    if (auto it = points.find(place.id); it != points.end()) place.point = it->second;
+  }
+}
+
+}  // namespace tabiji
