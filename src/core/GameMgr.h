@@ -15,6 +15,7 @@ namespace tabiji {
 
 class InventoryMgr;
 class PartyMgr;
+class Player;
 
 // The game manager: the player's currencies and rebirth levels, the record of
 // cleared place difficulties, the owner of the party and inventory components on
@@ -68,8 +69,11 @@ class GameMgr : public SingletonComponent<GameMgr> {
   void Update() override;
 
  private:
+  // The five first adventurers in party order, without equipment.
+  static std::vector<std::shared_ptr<Player>> FirstPartyPlayers();
   void NewGame();
   void Resume();
+  void RelinkWornEquipment();
   void InitAds();
   void RequestBanner();
   void RequestRewardAd();

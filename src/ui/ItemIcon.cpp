@@ -5,6 +5,7 @@
 
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
+#include "core/GameMgr.h"
 #include "engine/Scene.h"
 #include "items/Equip.h"
 #include "items/Ingredient.h"
@@ -13,16 +14,9 @@
 namespace tabiji {
 namespace {
 
-// The roster lives on the game manager's object, one per scene; kept like a
-// singleton's instance so that filling a long list does not search the scene
-// for every entry.
 const PartyMgr* SceneRoster() {
-  static engine::Ref<PartyMgr> roster;
-  if (!roster.Alive()) {
-    engine::Scene* scene = engine::Scene::Current();
-    roster = engine::Ref<PartyMgr>(scene != nullptr ? scene->FindFirstActive<PartyMgr>() : nullptr);
-  }
-  return roster.Get();
+  const GameMgr* game = GameMgr::Instance();
+  return game != nullptr ? game->partyMgr : nullptr;
 }
 
 engine::SpriteRef Frame(int32_t rarity) {

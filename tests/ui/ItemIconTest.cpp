@@ -6,6 +6,7 @@
 #include "characters/Attribute.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
+#include "core/GameMgr.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "items/Affix.h"
@@ -27,6 +28,7 @@ struct IconFixture {
   engine::Scene scene;
   engine::GameObject& gameMgr = scene.CreateObject("GameMgr");
   PartyMgr& party = gameMgr.AddComponent<PartyMgr>();
+  GameMgr& game = gameMgr.AddComponent<GameMgr>();
   ImageMgr& images = scene.CreateObject("ImageMgr").AddComponent<ImageMgr>();
   engine::GameObject& entry = scene.CreateObject("itemTgl");
   ItemIcon& icon = entry.AddComponent<ItemIcon>();

@@ -1,0 +1,246 @@
+#include "core/GameMgr.h"
+
+#include <algorithm>
+
+#include "characters/PartyMgr.h"
+#include "characters/Player.h"
+#include "core/AppSettings.h"
+#include "core/Enhancer.h"
+#include "data/DB.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "items/Equip.h"
+#include "items/Ingredient.h"
+#include "items/IngredientBase.h"
+#include "items/InventoryMgr.h"
+#include "save/SaveMgr.h"
+#include "ui/Confirm.h"
+#include "ui/NortifyMgr.h"
+#include "ui/SoundMgr.h"
+
+namespace tabiji {
+
+bool GameMgr::UseStone(int32_t num) {
+  if (stone < num) return false;
+  stone -= num;
+  return true;
+}
+
+bool GameMgr::UseMoney(int32_t v) {
+  if (money < v) return false;
+  money -= v;
+  return true;
+}
+
+bool GameMgr::Clear(int32_t placeId, int32_t difficultyId) {
+  auto found = std::find_if(cleardDataList.begin(), cleardDataList.end(),
+                            [&](const ClearData& c) { return c.placeId == placeId; });
+  if (found == cleardDataList.end()) {
+    ClearData data;
+    data.placeId = placeId;
+    data.difficultyIdSet.insert(difficultyId);
+    cleardDataList.push_back(std::move(data));
+  } else if (!found->difficultyIdSet.insert(difficultyId).second) {
+    return false;
+  }
+  SaveMgr::Instance()->SaveClearData();
+  // The first clear of the first rank's last place is when players know the game.
+  if (difficultyId == 1 && placeId == 5) Rate();
+  return true;
+}
+
+void GameMgr::Rate() {
+  engine::Ref<Confirm> confirm = NortifyMgr::Instance()->Confirm(
+      "ゲームはお楽しみいただけてますか?"
+      "\n開発のはげみになりますので、もしよろしければレビューをお願いし"
+      "ます。");
+  confirm->ok->onClick.AddListener(
+      [] { engine::Platform::Get()->OpenURL(AppSettings::Current().storePageUrl); });
+}
+
+void GameMgr::UserChoseToWatchAd() {
+  if (rewardBasedVideo && rewardBasedVideo->IsRewardedVideoLoaded()) {
+    rewardBasedVideo->ShowRewardedVideo();
+  }
+}
+
+void GameMgr::HandleRewardBasedVideoRewarded(const engine::AdReward& /*reward*/) {
+  // The amount the service reports is ignored: the game's reward is fixed.
+  StartRoutine(Enhancer::DelayMethod(this, VIDEO_REWARD_DELAY, [this] {
+    stone += VIDEO_REWARD_STONE;
+    SaveMgr::Instance()->SaveStone();
+    // The quest screen's stone counter refreshes itself when it lands with its screen.
+    NortifyMgr::Instance()->Do("<sprite=1>を" + std::to_string(VIDEO_REWARD_STONE) + "個入手",
+                               nullptr);
+  }));
+}
+
+void GameMgr::HandleRewardBasedVideoClosed() {
+  RequestRewardAd();
+}
+
+void GameMgr::Init() {
+  scene().SetTargetFrameRate(TARGET_FRAME_RATE);
+  SingletonComponent<GameMgr>::Init();
+  partyMgr = GetComponent<PartyMgr>();
+  inventoryMgr = GetComponent<InventoryMgr>();
+  if (partyMgr == nullptr || inventoryMgr == nullptr) {
+    engine::Log::Error("core", "The game manager's object lacks its party or inventory");
+  }
+  InitAds();
+  RequestBanner();
+  RequestRewardAd();
+}
+
+void GameMgr::InitAds() {
+  rewardBasedVideo = engine::AdService::Get();
+  rewardBasedVideo->Initialize(AppSettings::Current().adAppId);
+  rewardedSubscription_ = rewardBasedVideo->OnRewarded(
+      [this](const engine::AdReward& reward) { HandleRewardBasedVideoRewarded(reward); });
+  closedSubscription_ = rewardBasedVideo->OnClosed([this] { HandleRewardBasedVideoClosed(); });
+}
+
+void GameMgr::RequestBanner() {
+  rewardBasedVideo->CreateBanner(AppSettings::Current().bannerUnitId, engine::AdPosition::Top);
+  rewardBasedVideo->LoadBanner();
+  bannerView = true;
+}
+
+void GameMgr::RequestRewardAd() {
+  rewardBasedVideo->LoadRewardedVideo(AppSettings::Current().rewardedVideoUnitId);
+}
+
+void GameMgr::Start() {
+  SoundMgr::Instance()->PlayBGM(0);
+  if (!SaveMgr::Instance()->Exists(SaveMgr::PLAYERS)) {
+    NewGame();
+    return;
+  }
+  Resume();
+}
+
+std::vector<std::shared_ptr<Player>> GameMgr::FirstPartyPlayers() {
+  struct Member {
+    const char* name;
+    int32_t jobId;
+    Attribute attribute;
+  };
+  static const Member kFirstParty[] = {
+      {"セリス", 1, Attribute(1, 1, 2, 0, 1)}, {"アルス", 2, Attribute(2, 0, 1, 2, 1)},
+      {"ヒート", 3, Attribute(2, 2, 0, 2, 2)}, {"ターラ", 4, Attribute(1, 1, 2, 1, 1)},
+      {"シオン", 5, Attribute(0, 2, 0, 1, 0)},
+  };
+  std::vector<std::shared_ptr<Player>> players;
+  int32_t position = 1;
+  for (const Member& m : kFirstParty) {
+    auto p = std::make_shared<Player>(m.attribute, m.jobId, m.name);
+    p->SetPosition(position++);
+    players.push_back(std::move(p));
+  }
+  return players;
+}
+
+void GameMgr::GenFirstParty() {
+  partyMgr->players = FirstPartyPlayers();
+  DB* db = DB::Instance();
+  for (int32_t templateId : {1, 5, 7, 9, 11}) {
+    inventoryMgr->Add(std::make_shared<Equip>(db->FindEquipBase(templateId)));
+  }
+  money = 0;
+}
+
+void GameMgr::NewGame() {
+  stone = NEW_GAME_STONE;
+  GenFirstParty();
+  DB* db = DB::Instance();
+  const std::pair<Ingredient::Kind, int32_t> kStartingMaterials[] = {
+      {Ingredient::Kind::Weapon, 10},   {Ingredient::Kind::LightArmor, 10},
+      {Ingredient::Kind::General1, 20}, {Ingredient::Kind::General2, 20},
+      {Ingredient::Kind::General3, 20},
+  };
+  for (const auto& [kind, amount] : kStartingMaterials) {
+    const IngredientBase* base = db->FindIngredientBase(1, kind);
+    if (base == nullptr) {
+      engine::Log::Error("core", "No rank 1 material of kind " +
+                                     std::to_string(static_cast<int>(kind)) + " for a new game");
+      continue;
+    }
+    inventoryMgr->Add(std::make_shared<Ingredient>(base, amount));
+  }
+  SaveMgr* save = SaveMgr::Instance();
+  save->SaveEquips();
+  save->SaveIngredient();
+  save->SavePlayers();
+  save->SaveMoney();
+  save->SaveStone();
+  save->SavePlacePoint();
+  save->SavePlaceUnlock();
+}
+
+void GameMgr::Resume() {
+  SaveMgr* save = SaveMgr::Instance();
+  DB* db = DB::Instance();
+  if (save->Exists(SaveMgr::EQUIP)) {
+    if (auto players = save->LoadPlayers()) {
+      partyMgr->players = std::move(*players);
+    } else {
+      // A roster that does not decode (the save was copied aside first): the
+      // first party takes its place, so the rest of the progress stays playable.
+      engine::Log::Error("core", "The saved roster could not be read; the first party stands in");
+      partyMgr->players = FirstPartyPlayers();
+    }
+    if (auto equips = save->LoadEquips()) {
+      for (auto& e : *equips) inventoryMgr->Add(std::move(e));
+    }
+    if (auto ingredients = save->LoadIngredient()) {
+      for (auto& i : *ingredients) inventoryMgr->Add(std::move(i));
+    }
+    RelinkWornEquipment();
+  }
+  if (save->Exists(SaveMgr::ADVENTURE)) resumedAdventure = save->LoadQuestAdventure();
+  if (auto recipes = save->LoadRecipe()) SaveMgr::ApplyRecipe(*recipes, *db);
+  if (auto rebirth = save->LoadRebirthPoints()) {
+    rebirthPoint = (*rebirth)[0];
+    expLv = (*rebirth)[1];
+    moneyLv = (*rebirth)[2];
+    advTimeLv = (*rebirth)[3];
+  }
+  if (save->Exists(SaveMgr::PLACEPOINT)) {
+    if (auto unlocked = save->LoadPlaceUnlock()) SaveMgr::ApplyPlaceUnlock(*unlocked, *db);
+    if (auto points = save->LoadPlacePoint()) SaveMgr::ApplyPlacePoint(*points, *db);
+  }
+  if (auto cleared = save->LoadClearData()) cleardDataList = std::move(*cleared);
+  if (auto s = save->LoadStone()) stone = *s;
+  if (auto m = save->LoadMoney()) money = *m;
+  if (auto watched = save->LoadCMTime()) {
+    cmLastWatchTime = *watched;
+  } else {
+    cmLastWatchTime = engine::Clock::Now().AddHours(-2);
+  }
+  if (auto volumes = save->LoadVol()) {
+    // A short list sets what it holds; the rest keeps its volume.
+    if (volumes->size() > 0) SoundMgr::Instance()->SetBGMVolume((*volumes)[0]);
+    if (volumes->size() > 1) SoundMgr::Instance()->SetSEVolume((*volumes)[1]);
+  }
+}
+
+void GameMgr::RelinkWornEquipment() {
+  // Saved players carry copies of what they wore; each slot takes the first
+  // matching inventory item nobody wears yet, player by player, slot by slot.
+  for (auto& player : partyMgr->players) {
+    auto saved = std::move(player->equipDict);
+    player->equipDict.clear();
+    for (const auto& [slot, copy] : saved) {
+      if (!copy) continue;
+      if (auto own = inventoryMgr->FindNotEquipped(*copy)) player->equipDict[slot] = own;
+    }
+  }
+}
+
+void GameMgr::Update() {
+  // The advertising service has no thread of its own; its video plays on real time.
+  if (rewardBasedVideo) rewardBasedVideo->Update(time().unscaledDeltaTime);
+}
+
+}  // namespace tabiji

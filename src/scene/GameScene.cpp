@@ -1,0 +1,18 @@
+#include "scene/GameScene.h"
+
+#include "engine/Scene.h"
+#include "scene/SceneParts.h"
+
+namespace tabiji {
+
+void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+  scene.Build([&](engine::Scene& s) {
+    // The managers come first: the game manager must start before any screen,
+    // and the scene starts components in the order they were made.
+    BuildManagers(s, options);
+    engine::GameObject& canvas = BuildCanvas(s);
+    BuildNortify(canvas);
+  });
+}
+
+}  // namespace tabiji

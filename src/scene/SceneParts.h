@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Template.h"
+#include "scene/GameScene.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace tabiji {
+
+// The pieces BuildGameScene puts together, one file each.
+
+// The managers without a screen of their own: game manager (with party and
+// inventory), game database (with its fourteen tables), save, sound and sprites.
+void BuildManagers(engine::Scene& scene, const GameSceneOptions& options);
+
+// The canvas every screen hangs from, with the toast stack and the confirm dialog.
+engine::GameObject& BuildCanvas(engine::Scene& scene);
+void BuildNortify(engine::GameObject& canvas);
+
+// One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
+engine::Template ItemIconTemplate();
+
+}  // namespace tabiji
