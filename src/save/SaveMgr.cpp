@@ -203,24 +203,24 @@ void SaveMgr::ReportDamaged(std::string_view key, std::string reason) {
 }
 
 std::optional<std::vector<std::shared_ptr<Player>>> SaveMgr::LoadPlayers() {
-  return LoadEntry(PLAYERS, [](const json& value) {
-    const DB& db = Database();
+  const DB& db = Database();  // a missing database is no damage of the save
+  return LoadEntry(PLAYERS, [&](const json& value) {
     return SaveValue::ToList(value, "players",
                              [&](const json& v) { return PlayerSaveCodec::Decode(v, db); });
   });
 }
 
 std::optional<std::vector<std::shared_ptr<Equip>>> SaveMgr::LoadEquips() {
-  return LoadEntry(EQUIP, [](const json& value) {
-    const DB& db = Database();
+  const DB& db = Database();
+  return LoadEntry(EQUIP, [&](const json& value) {
     return SaveValue::ToList(value, "equipment",
                              [&](const json& v) { return EquipSaveCodec::Decode(v, db); });
   });
 }
 
 std::optional<std::vector<std::shared_ptr<Ingredient>>> SaveMgr::LoadIngredient() {
-  return LoadEntry(INGREDIENT, [](const json& value) {
-    const DB& db = Database();
+  const DB& db = Database();
+  return LoadEntry(INGREDIENT, [&](const json& value) {
     auto stacks = SaveValue::ToList(
         value, "materials", [&](const json& v) { return IngredientSaveCodec::Decode(v, db); });
     std::erase(stacks, nullptr);
@@ -229,9 +229,9 @@ std::optional<std::vector<std::shared_ptr<Ingredient>>> SaveMgr::LoadIngredient(
 }
 
 std::optional<AdventureData> SaveMgr::LoadQuestAdventure() {
-  return LoadEntry(ADVENTURE, [](const json& value) {
-    return AdventureDataSaveCodec::Decode(value, Database());
-  });
+  const DB& db = Database();
+  return LoadEntry(ADVENTURE,
+                   [&](const json& value) { return AdventureDataSaveCodec::Decode(value, db); });
 }
 
 std::optional<std::vector<ClearData>> SaveMgr::LoadClearData() {
