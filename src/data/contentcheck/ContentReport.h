@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/contentcheck/ContentViolation.h"
+
+namespace tabiji {
+
+// The violations found by the content checks, in the order they were found.
+class ContentReport {
+ public:
+  void Add(std::string_view table, std::string_view row, std::string_view column,
+           std::string message);
+
+  const std::vector<ContentViolation>& Violations() const { return violations_; }
+  // One line per violation (ContentViolation::ToString).
+  std::vector<std::string> Lines() const;
+
+ private:
+  std::vector<ContentViolation> violations_;
+};
+
+}  // namespace tabiji
