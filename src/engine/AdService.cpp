@@ -27,12 +27,6 @@ struct AdHandlers {
 
 namespace {
 
-// Empty means "the default", made on first use.
-std::shared_ptr<IAdService>& Slot() {
-  static std::shared_ptr<IAdService> service;
-  return service;
-}
-
 // Calls the handlers of `list` that were registered when the raise began, each
 // only if it is still registered when its turn comes (an earlier handler may have
 // dropped it, and its owner with it).
@@ -169,24 +163,6 @@ void OfflineAdService::CloseEarly() {
 
 void OfflineAdService::SetVideoSeconds(float seconds) {
   videoSeconds_ = seconds > 0.0f ? seconds : 0.0f;
-}
-
-std::shared_ptr<IAdService> AdService::Get() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_shared<OfflineAdService>();
-  return slot;
-}
-
-void AdService::Set(std::shared_ptr<IAdService> service) {
-  Slot() = std::move(service);
-}
-
-ScopedAdService::ScopedAdService(std::shared_ptr<IAdService> service) : previous_(Slot()) {
-  AdService::Set(std::move(service));
-}
-
-ScopedAdService::~ScopedAdService() {
-  AdService::Set(std::move(previous_));
 }
 
 }  // namespace engine

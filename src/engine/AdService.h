@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/ServiceSlot.h"
+
 namespace engine {
 
 enum class AdPosition { Top, Bottom };
@@ -133,26 +135,8 @@ class OfflineAdService : public IAdService {
   AdReward reward_{"Reward", 1.0};
 };
 
-// The ad service of the whole program: an OfflineAdService until one is set;
-// Set(nullptr) and Reset() go back to a fresh default.
-class AdService {
- public:
-  // A shared handle, so it outlives a Set() made while in use.
-  static std::shared_ptr<IAdService> Get();
-  static void Set(std::shared_ptr<IAdService> service);
-  static void Reset() { Set(nullptr); }
-};
-
-// Installs an ad service for its own lifetime and then puts back the previous one.
-class ScopedAdService {
- public:
-  explicit ScopedAdService(std::shared_ptr<IAdService> service);
-  ~ScopedAdService();
-  ScopedAdService(const ScopedAdService&) = delete;
-  ScopedAdService& operator=(const ScopedAdService&) = delete;
-
- private:
-  std::shared_ptr<IAdService> previous_;
-};
+// The AdService of the whole program (see ServiceSlot): a OfflineAdService until one is set.
+class AdService : public ServiceSlot<IAdService, OfflineAdService> {};
+using ScopedAdService = AdService::Scoped;
 
 }  // namespace engine

@@ -10,12 +10,6 @@ namespace engine {
 
 namespace {
 
-// Empty means "the default", made on first use.
-std::shared_ptr<IAudioSystem>& Slot() {
-  static std::shared_ptr<IAudioSystem> system;
-  return system;
-}
-
 double CurrentSceneTime() {
   const Scene* scene = Scene::Current();
   return scene != nullptr ? scene->GetTime().time : 0.0;
@@ -77,24 +71,6 @@ std::shared_ptr<RecordingAudioPlayer> RecordingAudioSystem::Player(std::string_v
     if ((*it)->Name() == name) return *it;
   }
   return nullptr;
-}
-
-std::shared_ptr<IAudioSystem> AudioSystem::Get() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_shared<RecordingAudioSystem>();
-  return slot;
-}
-
-void AudioSystem::Set(std::shared_ptr<IAudioSystem> system) {
-  Slot() = std::move(system);
-}
-
-ScopedAudioSystem::ScopedAudioSystem(std::shared_ptr<IAudioSystem> system) : previous_(Slot()) {
-  AudioSystem::Set(std::move(system));
-}
-
-ScopedAudioSystem::~ScopedAudioSystem() {
-  AudioSystem::Set(std::move(previous_));
 }
 
 }  // namespace engine

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ServiceSlot.h"
+
 namespace engine {
 
 // One audio channel. A music channel plays one clip at a time, usually looping,
@@ -113,29 +115,13 @@ class RecordingAudioSystem : public IAudioSystem {
   std::vector<std::shared_ptr<RecordingAudioPlayer>> players_;
 };
 
-// The audio system of the whole program: a RecordingAudioSystem until one is set;
-// Set(nullptr) and Reset() go back to a fresh default.
-class AudioSystem {
+// The AudioSystem of the whole program (see ServiceSlot): a RecordingAudioSystem until one is set.
+class AudioSystem : public ServiceSlot<IAudioSystem, RecordingAudioSystem> {
  public:
-  // A shared handle, so it outlives a Set() made while in use.
-  static std::shared_ptr<IAudioSystem> Get();
-  static void Set(std::shared_ptr<IAudioSystem> system);
-  static void Reset() { Set(nullptr); }
   static std::shared_ptr<IAudioPlayer> CreatePlayer(const std::string& name) {
     return Get()->CreatePlayer(name);
   }
 };
-
-// Installs an audio system for its own lifetime and then puts back the previous one.
-class ScopedAudioSystem {
- public:
-  explicit ScopedAudioSystem(std::shared_ptr<IAudioSystem> system);
-  ~ScopedAudioSystem();
-  ScopedAudioSystem(const ScopedAudioSystem&) = delete;
-  ScopedAudioSystem& operator=(const ScopedAudioSystem&) = delete;
-
- private:
-  std::shared_ptr<IAudioSystem> previous_;
-};
+using ScopedAudioSystem = AudioSystem::Scoped;
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/DateTime.h"
+#include "engine/ServiceSlot.h"
 #include "engine/TimeSpan.h"
 
 namespace engine {
@@ -44,28 +45,11 @@ class FakeClock : public IClock {
   DateTime now_;
 };
 
-// The corrected clock of the whole program. Until a clock is set it is a
-// SystemClock with no offset; Set(nullptr) and Reset() go back to that default.
-class Clock {
+// The Clock of the whole program (see ServiceSlot): a SystemClock until one is set.
+class Clock : public ServiceSlot<IClock, SystemClock> {
  public:
   static DateTime Now() { return Get()->Now(); }
-  // The installed clock; a shared handle, so it outlives a Set() made while in use.
-  static std::shared_ptr<IClock> Get();
-  static void Set(std::shared_ptr<IClock> clock);
-  static void Reset() { Set(nullptr); }
 };
-
-// Installs a clock for its own lifetime and then puts back whatever was there
-// (scopes nest).
-class ScopedClock {
- public:
-  explicit ScopedClock(std::shared_ptr<IClock> clock);
-  ~ScopedClock();
-  ScopedClock(const ScopedClock&) = delete;
-  ScopedClock& operator=(const ScopedClock&) = delete;
-
- private:
-  std::shared_ptr<IClock> previous_;
-};
+using ScopedClock = Clock::Scoped;
 
 }  // namespace engine

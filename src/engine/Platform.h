@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ServiceSlot.h"
+
 namespace engine {
 
 // What the game asks of the operating system: open a web page (help, the store
@@ -31,26 +33,8 @@ class HeadlessPlatform : public IPlatform {
   int32_t quitRequests_ = 0;
 };
 
-// The platform of the whole program: a HeadlessPlatform until one is set;
-// Set(nullptr) and Reset() go back to a fresh default.
-class Platform {
- public:
-  // A shared handle, so it outlives a Set() made while in use.
-  static std::shared_ptr<IPlatform> Get();
-  static void Set(std::shared_ptr<IPlatform> platform);
-  static void Reset() { Set(nullptr); }
-};
-
-// Installs a platform for its own lifetime and then puts back the previous one.
-class ScopedPlatform {
- public:
-  explicit ScopedPlatform(std::shared_ptr<IPlatform> platform);
-  ~ScopedPlatform();
-  ScopedPlatform(const ScopedPlatform&) = delete;
-  ScopedPlatform& operator=(const ScopedPlatform&) = delete;
-
- private:
-  std::shared_ptr<IPlatform> previous_;
-};
+// The Platform of the whole program (see ServiceSlot): a HeadlessPlatform until one is set.
+class Platform : public ServiceSlot<IPlatform, HeadlessPlatform> {};
+using ScopedPlatform = Platform::Scoped;
 
 }  // namespace engine
