@@ -1,5 +1,0 @@
-#include "engine/Clock.h"
-
-#include <utility>
-
-namespace engine {}  // namespace engine
