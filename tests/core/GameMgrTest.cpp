@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/GameMgr.h"
+#include "engine/Log.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Button.h"
 #include "save/SaveMgr.h"
@@ -90,6 +91,43 @@ TEST_F(GameMgrTest, WatchingWithNoVideoLoadedDoesNothing) {
   game_.RunSeconds(6.0f);
   EXPECT_FALSE(game_.Ads().IsShowing());
   EXPECT_EQ(gm_->stone, before + 10);  // only the first video paid
+}
+
+}  // namespace
+}  // namespace tabiji
+
+namespace tabiji {
+namespace {
+
+// A store whose writes fail the way a full disk makes them fail.
+class FullDiskStore : public engine::SqliteSaveStore {
+ public:
+  FullDiskStore() : SqliteSaveStore(":memory:") {}
+  bool full = false;
+  void Write(std::string_view key, const nlohmann::json& value) override {
+    if (full) throw engine::SaveStoreError("save store: database or disk is full");
+    SqliteSaveStore::Write(key, value);
+  }
+};
+
+TEST(GameMgrFullDiskTest, AFailingSaveIsLoggedAndTheGameGoesOn) {
+  auto store = std::make_shared<FullDiskStore>();
+  test::GameFixture game(store);
+  game.RunFrames(1);
+  GameMgr& gm = *GameMgr::Instance();
+  int32_t before = gm.stone;
+  store->full = true;
+  engine::LogCapture log;
+  gm.UserChoseToWatchAd();
+  game.Ads().Finish();
+  game.RunFrames(30);
+  EXPECT_EQ(gm.stone, before + 10);
+  EXPECT_TRUE(log.Contains("database or disk is full"));
+  EXPECT_EQ(store->Read(SaveMgr::STONE), nlohmann::json(before));  // the old value stands
+  store->full = false;
+  game.RunFrames(30);  // the frames go on, and the next save lands
+  SaveMgr::Instance()->SaveStone();
+  EXPECT_EQ(store->Read(SaveMgr::STONE), nlohmann::json(before + 10));
 }
 
 }  // namespace
