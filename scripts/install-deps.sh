@@ -7,6 +7,14 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libtweeny-dev
+  # The desktop program (app/): Qt 6 Quick with Quick Controls, the QML modules
+  # it loads at run time, Qt Multimedia for sound, the platform plugins (the
+  # tests run on "offscreen"), and the Japanese and colour emoji fonts.
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-qpa-plugins
+  qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qt6-multimedia-dev qml6-module-qtmultimedia libqt6svg6
+  libgl-dev libegl-dev fonts-noto-cjk fonts-noto-color-emoji
 )
 
 missing=()

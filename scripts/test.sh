@@ -9,4 +9,6 @@ scripts/install-deps.sh
 build_dir=${TABIJI_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" --parallel "$(nproc)"
+# The app's tests draw offscreen, with or without a display.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include "bridge/WidgetState.h"
+#include "engine/widgets/Image.h"
+
+namespace tabiji {
+struct SpriteEntry;
+}
+
+namespace tabiji::app {
+
+// An Image for QML: its sprite reference resolved through the sprite map (the
+// emoji and colours of its tile), its tint colour and fill. `hasSprite` is false
+// for an image without a sprite or one the map does not know; the view then draws
+// a plain rectangle in the tint colour.
+class ImageState : public tabiji::app::WidgetState {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Widget states come from SceneObject")
+  Q_PROPERTY(QString spriteId READ SpriteId NOTIFY changed)
+  Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY changed)
+  Q_PROPERTY(QString emoji READ Emoji NOTIFY changed)
+  Q_PROPERTY(QColor spriteColor READ SpriteColor NOTIFY changed)
+  Q_PROPERTY(bool hasSpriteColor READ HasSpriteColor NOTIFY changed)
+  Q_PROPERTY(QColor spriteBackground READ SpriteBackground NOTIFY changed)
+  Q_PROPERTY(bool hasSpriteBackground READ HasSpriteBackground NOTIFY changed)
+  Q_PROPERTY(QString spriteLabel READ SpriteLabel NOTIFY changed)
+  Q_PROPERTY(QColor color READ Color NOTIFY changed)
+  Q_PROPERTY(qreal fillAmount READ FillAmount NOTIFY changed)
+  Q_PROPERTY(FillMethod fillMethod READ GetFillMethod NOTIFY changed)
+  Q_PROPERTY(bool raycastTarget READ RaycastTarget NOTIFY changed)
+
+ public:
+  // Same values as engine::FillMethod.
+  enum FillMethod { Horizontal = 0, Vertical = 1, Radial = 2 };
+  Q_ENUM(FillMethod)
+
+  ImageState(SceneBridge& bridge, engine::Image& image, QObject* parent)
+      : WidgetState(bridge, image, parent) {}
+
+  QString SpriteId() const;
+  bool HasSprite() const { return Entry() != nullptr; }
+  QString Emoji() const;
+  QColor SpriteColor() const;
+  bool HasSpriteColor() const;
+  QColor SpriteBackground() const;
+  bool HasSpriteBackground() const;
+  QString SpriteLabel() const;
+  QColor Color() const;
+  qreal FillAmount() const;
+  FillMethod GetFillMethod() const;
+  bool RaycastTarget() const;
+
+ private:
+  const tabiji::SpriteEntry* Entry() const;
+};
+
+}  // namespace tabiji::app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "bridge/SelectableState.h"
+#include "engine/widgets/Slider.h"
+
+namespace tabiji::app {
+
+// A Slider for QML: value and range; drag(value) while the handle moves and
+// release() when it is let go. The slider clamps and rounds, so the view shows
+// the value it reports back rather than the raw pointer position.
+class SliderState : public tabiji::app::SelectableState {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Widget states come from SceneObject")
+  Q_PROPERTY(qreal value READ Value NOTIFY changed)
+  Q_PROPERTY(qreal minValue READ MinValue NOTIFY changed)
+  Q_PROPERTY(qreal maxValue READ MaxValue NOTIFY changed)
+  Q_PROPERTY(bool wholeNumbers READ WholeNumbers NOTIFY changed)
+
+ public:
+  SliderState(SceneBridge& bridge, engine::Slider& slider, QObject* parent)
+      : SelectableState(bridge, slider, parent) {}
+
+  qreal Value() const;
+  qreal MinValue() const;
+  qreal MaxValue() const;
+  bool WholeNumbers() const;
+
+  Q_INVOKABLE void drag(qreal value);
+  Q_INVOKABLE void release();
+};
+
+}  // namespace tabiji::app

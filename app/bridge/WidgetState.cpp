@@ -1,0 +1,58 @@
+#include "bridge/WidgetState.h"
+
+#include <exception>
+#include <string>
+
+#include "bridge/SceneBridge.h"
+#include "engine/Log.h"
+
+namespace tabiji::app {
+
+WidgetState::WidgetState(SceneBridge& bridge, engine::Widget& widget, QObject* parent)
+    : QObject(parent),
+      bridge_(bridge),
+      widget_(widget.weak_from_this()),
+      raw_(&widget),
+      key_(&widget),
+      seenVersion_(widget.Version()) {}
+
+engine::Widget* WidgetState::Widget() const {
+  // A widget whose component is destroyed but not yet freed still reads as gone:
+  // the game has let go of it.
+  auto alive = widget_.lock();
+  if (!alive || alive->IsDestroyed()) return nullptr;
+  return raw_;
+}
+
+bool WidgetState::Enabled() const {
+  auto* w = Widget();
+  return w != nullptr && w->enabled();
+}
+
+void WidgetState::Refresh() {
+  auto* w = Widget();
+  if (w == nullptr || w->Version() == seenVersion_) return;
+  seenVersion_ = w->Version();
+  emit changed();
+}
+
+void WidgetState::Retire() {
+  if (widget_.expired() && raw_ == nullptr) return;
+  widget_.reset();
+  raw_ = nullptr;
+  emit changed();
+}
+
+void WidgetState::Act(const char* what, const std::function<void()>& action) {
+  if (Widget() == nullptr) return;
+  try {
+    action();
+  } catch (const std::exception& e) {
+    engine::Log::Error("app", std::string(what) + " failed: " + e.what());
+  } catch (...) {
+    engine::Log::Error("app", std::string(what) + " failed");
+  }
+  bridge_.RequestSync();
+}
+
+}  // namespace tabiji::app

@@ -1,0 +1,133 @@
+// The desktop program: a portrait window over the game's scene.
+
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <cstdio>
+#include <memory>
+
+#include "bridge/SceneBridge.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/save/SaveLocation.h"
+#include "engine/save/SqliteSaveStore.h"
+#include "runtime/AppOptions.h"
+#include "runtime/MainLoop.h"
+#include "runtime/MessageCounter.h"
+#include "scene/GameScene.h"
+#include "ui/SpriteMap.h"
+
+Q_IMPORT_QML_PLUGIN(TabijiPlugin)
+
+namespace {
+
+using tabiji::app::AppOptions;
+using tabiji::app::MainLoop;
+using tabiji::app::MessageCounter;
+using tabiji::app::SceneBridge;
+
+void Print(const QString& line) {
+  std::fprintf(stderr, "tabiji: %s\n", qPrintable(line));
+}
+
+int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
+  std::shared_ptr<engine::SqliteSaveStore> store;
+  try {
+    std::string folder = engine::SaveLocation::ResolveFolder(options.saveDir.toStdString());
+    store = std::make_shared<engine::SqliteSaveStore>(engine::SaveLocation::DatabasePath(folder));
+  } catch (const std::exception& e) {
+    Print(QString("cannot open the save: %1").arg(e.what()));
+    return 1;
+  }
+
+  engine::Scene scene;
+  tabiji::GameSceneOptions sceneOptions;
+  sceneOptions.store = store;
+  tabiji::SpriteMap sprites = tabiji::SpriteMap::Load(sceneOptions.spriteMapPath.string());
+  tabiji::BuildGameScene(scene, sceneOptions);
+
+  SceneBridge bridge(scene, sprites);
+  SceneBridge::SetInstance(&bridge);
+  MainLoop loop(scene, bridge, {options.frames, options.fast});
+
+  int status = 0;
+  {
+    QQmlApplicationEngine qml;
+    qml.load(QUrl("qrc:/Tabiji/Main.qml"));
+    if (qml.rootObjects().isEmpty()) {
+      Print("the window could not be built");
+      return 1;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().first());
+    if (window == nullptr) {
+      Print("Main.qml is not a window");
+      return 1;
+    }
+
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&, window, first = true]() mutable {
+          if (!first) return;
+          first = false;
+          if (options.reportTiming) {
+            Print(QString("first frame after %1 ms; at %2 ms since the epoch")
+                      .arg(sinceStart.nsecsElapsed() / 1e6, 0, 'f', 1)
+                      .arg(QDateTime::currentMSecsSinceEpoch()));
+          }
+          if (!options.screenshotDir.isEmpty()) {
+            MainLoop::SaveScreenshot(*window, options.screenshotDir, "start");
+          }
+        },
+        Qt::QueuedConnection);
+    QObject::connect(&loop, &MainLoop::finished, &app, [&, window] {
+      if (!options.screenshotDir.isEmpty()) {
+        MainLoop::SaveScreenshot(*window, options.screenshotDir, "final");
+      }
+      app.quit();
+    });
+
+    loop.Start();
+    status = app.exec();
+    loop.Stop();
+  }
+  SceneBridge::SetInstance(nullptr);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  MessageCounter::Install();
+
+  QGuiApplication::setApplicationName("tabiji");
+  QGuiApplication::setApplicationDisplayName("旅路");
+  QGuiApplication::setApplicationVersion("0.1");
+  QGuiApplication app(argc, argv);
+
+  QString error;
+  std::optional<AppOptions> options = AppOptions::Parse(app.arguments(), &error);
+  if (!options) {
+    Print(error);
+    return 2;
+  }
+
+  QQuickStyle::setStyle("Material");
+  QFont font("Noto Sans CJK JP");
+  font.setPixelSize(14);
+  QGuiApplication::setFont(font);
+
+  int status = Run(app, *options, sinceStart);
+  if (options->failOnWarnings && MessageCounter::Warnings() > 0) {
+    Print(QString("%1 Qt/QML warning(s) appeared; failing").arg(MessageCounter::Warnings()));
+    return status == 0 ? 3 : status;
+  }
+  return status;
+}

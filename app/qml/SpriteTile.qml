@@ -1,0 +1,26 @@
+import QtQuick
+
+// A sprite drawn without an image file: its emoji on a rounded tile. Used for
+// every sprite reference, so icons of items, jobs and enemies look alike.
+Rectangle {
+    id: tile
+
+    property string emoji
+    property color background: "transparent"
+    // The frame of an emoji-less sprite (a rarity frame, say).
+    property color frameColor: "transparent"
+
+    radius: Math.min(width, height) * 0.18
+    color: background
+    border.width: frameColor.a > 0 ? Math.max(2, Math.min(width, height) * 0.06) : 0
+    border.color: frameColor
+
+    Text {
+        anchors.centerIn: parent
+        visible: tile.emoji !== ""
+        text: tile.emoji
+        font.family: "Noto Color Emoji"
+        font.pixelSize: Math.max(11, Math.min(tile.width, tile.height) * 0.62)
+        textFormat: Text.PlainText
+    }
+}

@@ -1,0 +1,49 @@
+#include "runtime/AppOptions.h"
+
+#include <QCommandLineParser>
+
+namespace tabiji::app {
+
+std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QString* error) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription("Tabiji (旅路), an idle role-playing game.");
+  parser.addHelpOption();
+  parser.addVersionOption();
+  QCommandLineOption saveDir("save-dir", "Keep the save in <dir>.", "dir");
+  QCommandLineOption frames("frames", "Run <n> frames, then quit.", "n");
+  QCommandLineOption fast("fast", "Run frames back to back at the target frame step.");
+  QCommandLineOption screenshotDir("screenshot-dir", "Write screenshots to <dir>.", "dir");
+  QCommandLineOption failOnWarnings("fail-on-warnings",
+                                    "Exit with an error if any Qt or QML warning appeared.");
+  QCommandLineOption reportTiming("report-timing", "Print when the first frame was shown.");
+  parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming});
+
+  if (!parser.parse(arguments)) {
+    if (error) *error = parser.errorText();
+    return std::nullopt;
+  }
+  if (parser.isSet("help")) parser.showHelp(0);
+  if (parser.isSet("version")) parser.showVersion();
+  if (!parser.positionalArguments().isEmpty()) {
+    if (error) *error = "Unexpected argument: " + parser.positionalArguments().first();
+    return std::nullopt;
+  }
+
+  AppOptions options;
+  options.saveDir = parser.value(saveDir);
+  if (parser.isSet(frames)) {
+    bool ok = false;
+    options.frames = parser.value(frames).toInt(&ok);
+    if (!ok || options.frames < 1) {
+      if (error) *error = "--frames needs a whole number of at least 1: " + parser.value(frames);
+      return std::nullopt;
+    }
+  }
+  options.fast = parser.isSet(fast);
+  options.screenshotDir = parser.value(screenshotDir);
+  options.failOnWarnings = parser.isSet(failOnWarnings);
+  options.reportTiming = parser.isSet(reportTiming);
+  return options;
+}
+
+}  // namespace tabiji::app

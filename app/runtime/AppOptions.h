@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tabiji::app {
+
+// The command line of the desktop program.
+//   --save-dir DIR        the save folder (else TABIJI_SAVE_DIR, else the user's data folder)
+//   --frames N            run N frames, then quit (tests, benchmarks)
+//   --fast                frames back to back, each one target-frame-rate step long
+//   --screenshot-dir DIR  write PNGs of the window there (after the first and last frame)
+//   --fail-on-warnings    exit non-zero if Qt or QML printed any warning
+//   --report-timing       print when the first frame was rendered
+struct AppOptions {
+  QString saveDir;
+  int frames = -1;  // -1: until the window closes
+  bool fast = false;
+  QString screenshotDir;
+  bool failOnWarnings = false;
+  bool reportTiming = false;
+
+  // Parses `arguments` (the program name first). On a bad command line, returns
+  // nothing and sets `error`; --help and --version print and exit.
+  static std::optional<AppOptions> Parse(const QStringList& arguments, QString* error);
+};
+
+}  // namespace tabiji::app

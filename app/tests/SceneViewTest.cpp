@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "DemoScene.h"
+#include "bridge/SceneBridge.h"
+#include "engine/Scene.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
+#include "runtime/MainLoop.h"
+#include "runtime/MessageCounter.h"
+#include "ui/SpriteMap.h"
+
+namespace tabiji::app {
+namespace {
+
+// The demo scene in the generic view, in a 390×844 window offscreen, driven
+// through real mouse events. Every test also fails on any QML warning.
+class SceneViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    sprites_ = tabiji::SpriteMap::Parse(
+        R"({"lists": {"jobs": [{"emoji": "🗡️", "background": "#3a3a5a"}, {"emoji": "🪄"}],
+                       "enemies": [{"emoji": "🐺", "background": "#2a3a2a"}],
+                       "placeBgs": [{"emoji": "🌲", "background": "#1e3a1e"}],
+                       "events": [{"emoji": "📦"}]}})",
+        "test");
+    BuildDemoScene(scene_);
+    bridge_ = std::make_unique<SceneBridge>(scene_, sprites_);
+    SceneBridge::SetInstance(bridge_.get());
+    warningsBefore_ = MessageCounter::Warnings();
+    view_ = std::make_unique<QQuickView>();
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    view_->setColor(QColor("#121212"));
+    view_->resize(390, 844);
+    view_->setSource(QUrl("qrc:/Tabiji/SceneTree.qml"));
+    ASSERT_EQ(view_->status(), QQuickView::Ready);
+    view_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+    Frames(1);
+  }
+
+  void TearDown() override {
+    view_.reset();
+    EXPECT_EQ(MessageCounter::Warnings(), warningsBefore_) << "QML printed warnings";
+    bridge_.reset();
+    SceneBridge::SetInstance(nullptr);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      scene_.Tick(1.0f / 30.0f);
+      bridge_->Sync();
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  // The item that draws the object at `path`.
+  QQuickItem* ViewOf(const char* path) {
+    SceneObject* object = bridge_->find(path);
+    if (object == nullptr) return nullptr;
+    QQuickItem* found = nullptr;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+      if (found != nullptr) return;
+      if (item->property("childDelegate").isValid() &&
+          item->property("object").value<SceneObject*>() == object) {
+        found = item;
+        return;
+      }
+      for (QQuickItem* child : item->childItems()) visit(child);
+    };
+    visit(view_->contentItem());
+    return found;
+  }
+
+  QRectF SceneRect(const char* path) {
+    QQuickItem* item = ViewOf(path);
+    if (item == nullptr) return {};
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  }
+
+  void Tap(const char* path) {
+    QQuickItem* item = ViewOf(path);
+    ASSERT_NE(item, nullptr) << path;
+    QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, centre.toPoint());
+    QCoreApplication::processEvents();
+  }
+
+  std::string Text(const char* path) {
+    return scene_.Find(path)->GetComponent<engine::Label>()->Text();
+  }
+
+  engine::Scene scene_;
+  tabiji::SpriteMap sprites_;
+  std::unique_ptr<SceneBridge> bridge_;
+  std::unique_ptr<QQuickView> view_;
+  int warningsBefore_ = 0;
+};
+
+TEST_F(SceneViewTest, PlacesObjectsByTheirRects) {
+  EXPECT_EQ(SceneRect("Demo/banner"), QRectF(0, 0, 390, 50)) << "stretched along the top";
+  EXPECT_EQ(SceneRect("Demo/status"), QRectF(0, 50, 390, 36));
+  EXPECT_EQ(SceneRect("Demo/menu"), QRectF(0, 844 - 64, 390, 64)) << "pinned to the bottom";
+  EXPECT_EQ(SceneRect("Demo/panel"), QRectF(0, 86, 390, 844 - 86 - 64)) << "stretched both ways";
+
+  // The menu's tabs in a row, in sibling order.
+  for (int i = 0; i < 5; ++i) {
+    std::string path = "Demo/menu/tab" + std::to_string(i);
+    EXPECT_EQ(SceneRect(path.c_str()), QRectF(i * 78, 844 - 64, 78, 64)) << path;
+  }
+  // The list's rows in a column inside its padding, spaced by 8 px.
+  QRectF title = SceneRect("Demo/panel/list/title");
+  QRectF count = SceneRect("Demo/panel/list/tapCount");
+  EXPECT_EQ(title.topLeft(), QPointF(12, 86 + 12));
+  EXPECT_EQ(count.top(), title.bottom() + 8);
+  // The tiles in a grid of 56 px cells.
+  EXPECT_EQ(SceneRect("Demo/panel/list/tiles/tile1").left() -
+                SceneRect("Demo/panel/list/tiles/tile0").left(),
+            56 + 8);
+}
+
+TEST_F(SceneViewTest, TappingAButtonRunsTheGameAndToastsComeAndGo) {
+  Tap("Demo/panel/list/tapButton");
+  EXPECT_EQ(Text("Demo/panel/list/tapCount"), "タップ回数: 1");
+  Frames(1);
+  QPointer<QQuickItem> toast = ViewOf("Demo/toasts/toast");
+  ASSERT_FALSE(toast.isNull()) << "the toast the tap made is drawn";
+  EXPECT_EQ(SceneRect("Demo/toasts/toast").top(), 90);
+
+  Frames(70);  // its two seconds are up: it destroys itself
+  EXPECT_EQ(scene_.Find("Demo/toasts/toast"), nullptr);
+  EXPECT_TRUE(toast.isNull()) << "and its view goes with it";
+  QDir().mkpath(TABIJI_APP_SCREENSHOT_DIR);
+  MainLoop::SaveScreenshot(*view_, TABIJI_APP_SCREENSHOT_DIR, "demo");
+}
+
+TEST_F(SceneViewTest, TabsOfAGroupSwitchByTap) {
+  auto isOn = [&](const char* path) {
+    return scene_.Find(path)->GetComponent<engine::Toggle>()->IsOn();
+  };
+  Tap("Demo/menu/tab3");
+  EXPECT_TRUE(isOn("Demo/menu/tab3"));
+  EXPECT_FALSE(isOn("Demo/menu/tab0"));
+  Tap("Demo/menu/tab3");
+  EXPECT_TRUE(isOn("Demo/menu/tab3")) << "the group keeps its one tab on";
+
+  Tap("Demo/panel/list/sound");
+  EXPECT_EQ(Text("Demo/panel/list/sound"), "サウンド: オフ");
+}
+
+TEST_F(SceneViewTest, DraggingTheSliderReportsValuesAndTheRelease) {
+  auto* slider = scene_.Find("Demo/panel/list/volume")->GetComponent<engine::Slider>();
+  float released = -1;
+  slider->onReleased.AddListener([&](float v) { released = v; });
+  QRectF r = SceneRect("Demo/panel/list/volume");
+  QPoint from(static_cast<int>(r.left() + r.width() * 0.7), static_cast<int>(r.center().y()));
+  QPoint to(static_cast<int>(r.right() - 2), from.y());
+  QTest::mousePress(view_.get(), Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 10; ++step) {
+    QTest::mouseMove(view_.get(), from + (to - from) * step / 10);
+  }
+  QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, to);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(slider->Value(), 10.0f);
+  EXPECT_EQ(released, 10.0f);
+  Frames(1);
+  EXPECT_FLOAT_EQ(
+      scene_.Find("Demo/panel/list/volumeBar")->GetComponent<engine::Image>()->FillAmount(), 1.0f);
+}
+
+TEST_F(SceneViewTest, ScrollPositionSetByTheGameMovesTheList) {
+  QQuickItem* panel = ViewOf("Demo/panel");
+  ASSERT_NE(panel, nullptr);
+  QQuickItem* flick = nullptr;
+  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (flick == nullptr && item->inherits("QQuickFlickable")) flick = item;
+    for (QQuickItem* child : item->childItems()) visit(child);
+  };
+  visit(panel);
+  ASSERT_NE(flick, nullptr);
+  const qreal range = flick->property("contentHeight").toReal() - flick->height();
+  ASSERT_GT(range, 0) << "the list is longer than the panel";
+
+  scene_.Find("Demo/panel")->GetComponent<engine::ScrollView>()->SetNormalizedPosition({0, 0});
+  Frames(1);
+  EXPECT_NEAR(flick->property("contentY").toReal(), range, 0.5) << "0 is the bottom";
+}
+
+TEST_F(SceneViewTest, HiddenAndDestroyedObjectsLeaveTheView) {
+  scene_.Find("Demo/banner")->SetActive(false);
+  Frames(1);
+  QQuickItem* banner = ViewOf("Demo/banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->isVisible());
+
+  QPointer<QQuickItem> panel = ViewOf("Demo/panel");
+  QPointer<QQuickItem> row = ViewOf("Demo/panel/list/title");
+  ASSERT_FALSE(panel.isNull());
+  scene_.Destroy(*scene_.Find("Demo/panel"));
+  Frames(2);
+  EXPECT_TRUE(panel.isNull());
+  EXPECT_TRUE(row.isNull());
+}
+
+}  // namespace
+}  // namespace tabiji::app

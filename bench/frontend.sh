@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Front-end figures that users feel: the time from launching the program to its
+# first rendered frame (median of five launches, each with a fresh save), and the
+# CPU time the program spends over ten seconds idling on the start screen.
+# Usage: bench/frontend.sh [PROGRAM]   (default: build/tabiji; build it first)
+# Runs offscreen unless QT_QPA_PLATFORM names another platform (xcb on a desktop).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-${TABIJI_BUILD_DIR:-build}/tabiji}
+if [ ! -x "$program" ]; then
+  echo "no program at $program: build it first (cmake --build build --target tabiji)" >&2
+  exit 1
+fi
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+
+# Launch to first frame: the program prints the wall clock at its first frame.
+times=()
+for run in 1 2 3 4 5; do
+  save="$work/save-$run"
+  start=$(date +%s%3N)
+  line=$("$program" --save-dir "$save" --frames 10 --report-timing 2>&1 | grep "first frame" || true)
+  at=$(sed -n 's/.*at \([0-9]*\) ms since the epoch.*/\1/p' <<<"$line")
+  if [ -z "$at" ]; then
+    echo "run $run: no first frame reported" >&2
+    exit 1
+  fi
+  times+=($((at - start)))
+done
+sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+echo "launch to first frame: median ${sorted[2]} ms (runs: ${times[*]} ms)"
+
+# Idle: let the start screen settle, then read the process's CPU clock over 10 s.
+"$program" --save-dir "$work/save-idle" >/dev/null 2>&1 &
+pid=$!
+sleep 2
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+before=$(cpu_ticks)
+sleep 10
+after=$(cpu_ticks)
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+hz=$(getconf CLK_TCK)
+awk -v t=$((after - before)) -v hz="$hz" \
+  'BEGIN { printf "idle on the start screen: %.0f ms CPU in 10 s = %.2f %% of one core\n", t * 1000 / hz, t * 100 / hz / 10 }'
