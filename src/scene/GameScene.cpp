@@ -11,7 +11,8 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // and the scene starts components in the order they were made.
     BuildManagers(s, options);
     engine::GameObject& canvas = BuildCanvas(s);
-    BuildNortify(canvas);
+    BuildMenu(canvas);
+    BuildNortify(canvas);  // last, so toasts and the dialog lie over every panel
   });
 }
 

@@ -19,6 +19,8 @@ void BuildManagers(engine::Scene& scene, const GameSceneOptions& options);
 // The canvas every screen hangs from, with the toast stack and the confirm dialog.
 engine::GameObject& BuildCanvas(engine::Scene& scene);
 void BuildNortify(engine::GameObject& canvas);
+// The five main panels and the bottom menu that switches between them.
+void BuildMenu(engine::GameObject& canvas);
 
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();

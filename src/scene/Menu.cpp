@@ -1,0 +1,64 @@
+#include <array>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/ToggleGroup.h"
+#include "scene/SceneParts.h"
+#include "scene/Widgets.h"
+#include "ui/BtnAnimMenu.h"
+#include "ui/MenuCtr.h"
+
+namespace tabiji {
+namespace {
+
+struct Tab {
+  const char* name;   // the panel's and the tab's object name
+  const char* label;  // shown under the icon
+};
+
+// Tab 0 is the one shown after start: the quest map.
+constexpr std::array<Tab, 5> TABS = {{
+    {"quest", "冒険"},
+    {"status", "仲間"},
+    {"inventory", "持ち物"},
+    {"generate", "製造"},
+    {"setting", "設定"},
+}};
+
+constexpr engine::Vec2 PANEL{390.0f, 700.0f};
+constexpr engine::Vec2 TAB{78.0f, 64.0f};
+
+}  // namespace
+
+void BuildMenu(engine::GameObject& canvas) {
+  engine::GameObject& root = scene::Panel(canvas, "MenuCtr", {390.0f, 844.0f});
+  auto& menu = root.AddComponent<MenuCtr>();
+  engine::GameObject& panels = scene::Panel(root, "menuPanels", PANEL);
+  engine::GameObject& bar = scene::Panel(root, "menuTgls", {390.0f, TAB.y});
+  auto& group = bar.AddComponent<engine::ToggleGroup>();
+  group.SetAllowSwitchOff(false);
+  auto& layout = bar.AddComponent<engine::LayoutGroup>();
+  layout.SetKind(engine::LayoutKind::Horizontal);
+
+  for (size_t i = 0; i < TABS.size(); ++i) {
+    engine::GameObject& panel = scene::Panel(panels, TABS[i].name, PANEL);
+    panel.SetActive(false);
+    menu.menuPanels.emplace_back(&panel);
+
+    engine::GameObject& tab = scene::Panel(bar, TABS[i].name, TAB);
+    auto& toggle = tab.AddComponent<engine::Toggle>();
+    toggle.SetGroup(&group);
+    engine::Image& icon = scene::Picture(tab, "img", {32.0f, 32.0f});
+    icon.SetSprite({"menu", static_cast<int32_t>(i)});
+    scene::Text(tab, "label", {TAB.x, 18.0f}, 12.0f, TABS[i].label);
+    tab.AddComponent<BtnAnimMenu>().img = &icon;
+    menu.menuTgls.emplace_back(&toggle);
+  }
+}
+
+}  // namespace tabiji

@@ -1,0 +1,34 @@
+#include "ui/MenuCtr.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/reactive/Observables.h"
+#include "engine/widgets/Toggle.h"
+
+namespace tabiji {
+
+void MenuCtr::Start() {
+  if (menuPanels.size() != menuTgls.size()) {
+    engine::Log::Error("ui", "The menu has " + std::to_string(menuTgls.size()) + " tabs for " +
+                                 std::to_string(menuPanels.size()) + " panels");
+  }
+  for (size_t i = 0; i < menuTgls.size(); ++i) {
+    engine::Toggle* toggle = menuTgls[i].Get();
+    if (toggle == nullptr) continue;
+    engine::Observables::ToggleValue(*toggle)
+        .Subscribe([this, i](bool isOn) {
+          if (isOn) ShowPanel(i);
+        })
+        .AddTo(*this);
+  }
+  if (!menuTgls.empty() && menuTgls[0]) menuTgls[0]->SetIsOn(true);
+}
+
+void MenuCtr::ShowPanel(size_t index) {
+  for (size_t i = 0; i < menuPanels.size(); ++i) {
+    if (engine::GameObject* panel = menuPanels[i].Get()) panel->SetActive(i == index);
+  }
+  // The screens that refresh themselves when their tab opens join here as they land.
+}
+
+}  // namespace tabiji
