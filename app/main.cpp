@@ -14,12 +14,14 @@
 
 #include "bridge/SceneBridge.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/save/SaveLocation.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "runtime/AppOptions.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
+#include "runtime/QtPlatform.h"
 #include "scene/GameScene.h"
 #include "ui/SpriteMap.h"
 
@@ -46,6 +48,7 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
     return 1;
   }
 
+  engine::ScopedPlatform platform(std::make_shared<tabiji::app::QtPlatform>());
   engine::Scene scene;
   tabiji::GameSceneOptions sceneOptions;
   sceneOptions.store = store;

@@ -33,10 +33,11 @@ SceneBridge::SceneBridge(engine::Scene& scene, const tabiji::SpriteMap& sprites,
 SceneBridge::~SceneBridge() {
   if (instance == this) instance = nullptr;
   // Before the maps go: each object unregisters its widgets as it is deleted.
-  std::vector<SceneObject*> objects;
-  for (auto& [raw, object] : objects_) objects.push_back(object);
+  std::vector<SceneObject*> objects = std::move(order_);
   objects_.clear();
-  for (SceneObject* object : objects) delete object;
+  for (SceneObject* object : objects) {
+    if (!object->Retired()) delete object;  // retired ones are already on their way
+  }
 }
 
 SceneBridge* SceneBridge::create(QQmlEngine*, QJSEngine*) {
@@ -74,6 +75,7 @@ SceneObject* SceneBridge::Wrap(engine::GameObject* object) {
   }
   auto* wrapped = new SceneObject(*this, *object, this);
   objects_[object] = wrapped;
+  order_.push_back(wrapped);
   return wrapped;
 }
 
@@ -96,6 +98,7 @@ void SceneBridge::RetireObject(SceneObject* object) {
   auto it = objects_.find(object->Key());
   if (it != objects_.end() && it->second == object) objects_.erase(it);
   object->Retire();
+  retiredAny_ = true;
   // Later, from the event loop: QML may still be reacting to the signals above.
   object->deleteLater();
 }
@@ -119,12 +122,9 @@ void SceneBridge::Sync() {
 
   // Activity, names, widget lists and children of every bridged object. New
   // objects wrapped meanwhile are fresh and wait for the next sync.
-  std::vector<SceneObject*> bridged;
-  bridged.reserve(objects_.size());
-  for (const auto& [raw, object] : objects_) bridged.push_back(object);
   std::vector<SceneObject*> gone;
-  for (SceneObject* object : bridged) {
-    if (!object->Check()) gone.push_back(object);
+  for (size_t i = 0, n = order_.size(); i < n; ++i) {
+    if (!order_[i]->Check()) gone.push_back(order_[i]);
   }
 
   // Widgets whose state changed since the last sync.
@@ -138,6 +138,10 @@ void SceneBridge::Sync() {
 
   // Last, so that parents have already dropped them from their lists.
   for (SceneObject* object : gone) RetireObject(object);
+  if (retiredAny_) {
+    std::erase_if(order_, [](SceneObject* o) { return o->Retired(); });
+    retiredAny_ = false;
+  }
   emit synced();
 }
 

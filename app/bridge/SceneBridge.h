@@ -87,6 +87,10 @@ class SceneBridge : public QObject {
   const tabiji::SpriteMap& sprites_;
   SceneObjectList* roots_;
   std::unordered_map<const engine::GameObject*, SceneObject*> objects_;
+  // The same objects in the order they were bridged, for the per-frame pass;
+  // retired ones leave it at the end of the sync that retired them.
+  std::vector<SceneObject*> order_;
+  bool retiredAny_ = false;
   std::unordered_map<const engine::Widget*, WidgetState*> widgets_;
   std::vector<std::weak_ptr<engine::GameObject>> rootIds_;
   uint64_t serial_ = 0;

@@ -65,6 +65,7 @@ class SceneObject : public QObject {
   // The object's address, for the bridge's lookup only; never dereferenced.
   const engine::GameObject* Key() const { return key_; }
   bool Alive() const { return Object() != nullptr; }
+  bool Retired() const { return retired_; }
   QString Name() const { return QString::fromStdString(name_); }
   bool Active() const { return active_; }
   SceneObjectList* Children();

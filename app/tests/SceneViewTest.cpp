@@ -13,6 +13,7 @@
 #include "bridge/SceneBridge.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
@@ -211,6 +212,34 @@ TEST_F(SceneViewTest, HiddenAndDestroyedObjectsLeaveTheView) {
   Frames(2);
   EXPECT_TRUE(panel.isNull());
   EXPECT_TRUE(row.isNull());
+}
+
+TEST_F(SceneViewTest, ScalesACanvasToFitTheWindow) {
+  engine::GameObject& canvas = scene_.CreateObject("Canvas");
+  canvas.AddComponent<engine::RectTransform>().SetSize({390.0f, 844.0f});
+  engine::GameObject& bar = canvas.CreateChild("bar");
+  auto& rect = bar.AddComponent<engine::RectTransform>();
+  rect.SetAnchorMin({0.0f, 1.0f});
+  rect.SetAnchorMax({1.0f, 1.0f});
+  rect.SetPivot({0.5f, 1.0f});
+  rect.SetSize({0.0f, 50.0f});
+  Frames(1);
+
+  struct Case {
+    QSize window;
+    QRectF bar;
+  };
+  const Case cases[] = {
+      {{390, 844}, {0, 0, 390, 50}},
+      {{780, 1688}, {0, 0, 780, 100}},  // twice the size: everything twice as big
+      {{390, 1000}, {0, 0, 390, 50}},   // taller: the canvas grows, the scale stays
+      {{1170, 844}, {0, 0, 1170, 50}},  // wider: likewise across
+  };
+  for (const Case& c : cases) {
+    view_->resize(c.window);
+    Frames(1);
+    EXPECT_EQ(SceneRect("Canvas/bar"), c.bar) << c.window.width() << "x" << c.window.height();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "runtime/AppOptions.h"
+
+namespace tabiji::app {
+namespace {
+
+std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
+  args.prepend("tabiji");
+  QString ignored;
+  return AppOptions::Parse(args, error ? error : &ignored);
+}
+
+TEST(AppOptionsTest, ReadsEveryFlag) {
+  auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
+                        "shots", "--fail-on-warnings", "--report-timing"});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->saveDir, "/tmp/s");
+  EXPECT_EQ(options->frames, 300);
+  EXPECT_TRUE(options->fast);
+  EXPECT_EQ(options->screenshotDir, "shots");
+  EXPECT_TRUE(options->failOnWarnings);
+  EXPECT_TRUE(options->reportTiming);
+}
+
+TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
+  auto options = Parse({});
+  ASSERT_TRUE(options);
+  EXPECT_EQ(options->saveDir, "") << "the save location decides";
+  EXPECT_EQ(options->frames, -1);
+  EXPECT_FALSE(options->fast);
+  EXPECT_FALSE(options->failOnWarnings);
+}
+
+TEST(AppOptionsTest, RefusesABadCommandLine) {
+  for (QStringList args :
+       {QStringList{"--frames", "0"}, QStringList{"--frames", "ten"}, QStringList{"--frames"},
+        QStringList{"--nonsense"}, QStringList{"stray"}}) {
+    QString error;
+    EXPECT_FALSE(Parse(args, &error)) << args.join(' ').toStdString();
+    EXPECT_FALSE(error.isEmpty()) << args.join(' ').toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tabiji::app
