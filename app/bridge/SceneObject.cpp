@@ -40,7 +40,8 @@ SceneObject::SceneObject(SceneBridge& bridge, engine::GameObject& object, QObjec
       raw_(&object),
       key_(&object),
       name_(object.Name()),
-      active_(object.ActiveSelf()) {
+      active_(object.ActiveSelf()),
+      childCount_(object.ChildCount()) {
   SyncWidgets(object);
 }
 
@@ -86,6 +87,10 @@ bool SceneObject::Check() {
   }
   if (object->Components().size() != componentCount_) SyncWidgets(*object);
   if (children_ != nullptr) SyncChildren(*object);
+  if (object->ChildCount() != childCount_) {
+    childCount_ = object->ChildCount();
+    emit childCountChanged();
+  }
   return true;
 }
 
@@ -95,6 +100,10 @@ void SceneObject::Retire() {
   object_.reset();
   if (children_ != nullptr) children_->Assign({});
   childIds_.clear();
+  if (childCount_ != 0) {
+    childCount_ = 0;
+    emit childCountChanged();
+  }
   for (WidgetState* state : widgets_) {
     bridge_.ForgetWidget(*state);
     state->Retire();

@@ -43,6 +43,8 @@ class SceneObject : public QObject {
   Q_PROPERTY(bool active READ Active NOTIFY activeChanged)
   Q_PROPERTY(bool alive READ Alive NOTIFY aliveChanged)
   Q_PROPERTY(tabiji::app::SceneObjectList* children READ Children CONSTANT)
+  // Kept without building the children list, so a view can wait for children.
+  Q_PROPERTY(int childCount READ ChildCount NOTIFY childCountChanged)
   Q_PROPERTY(tabiji::app::RectTransformState* rect READ Rect NOTIFY widgetsChanged)
   Q_PROPERTY(tabiji::app::CanvasGroupState* group READ Group NOTIFY widgetsChanged)
   Q_PROPERTY(tabiji::app::ImageState* image READ Image NOTIFY widgetsChanged)
@@ -69,6 +71,7 @@ class SceneObject : public QObject {
   QString Name() const { return QString::fromStdString(name_); }
   bool Active() const { return active_; }
   SceneObjectList* Children();
+  int ChildCount() const { return childCount_; }
   bool HasChildList() const { return children_ != nullptr; }
 
   RectTransformState* Rect() const { return rect_; }
@@ -101,6 +104,7 @@ class SceneObject : public QObject {
   void activeChanged();
   void aliveChanged();
   void widgetsChanged();
+  void childCountChanged();
 
  private:
   void SyncWidgets(engine::GameObject& object);
@@ -113,6 +117,7 @@ class SceneObject : public QObject {
   const engine::GameObject* key_;
   std::string name_;
   bool active_;
+  int childCount_;
   bool retired_ = false;
   size_t componentCount_ = 0;
   SceneObjectList* children_ = nullptr;

@@ -7,6 +7,9 @@ import Tabiji
 ComboBox {
     id: control
 
+    anchors.fill: parent
+    z: -1
+
     required property DropdownState dropdown
 
     model: dropdown.options

@@ -4,7 +4,8 @@ import Tabiji
 // An Image: a sprite from the sprite map as its emoji on a rounded tile in the
 // sprite's colours (an emoji-less sprite is a frame in its colour), or, without
 // a sprite, a plain rectangle in the image colour. The fill amount cuts either
-// from the left, from the bottom, or as a sweep around the centre.
+// from the left, from the bottom, or as a sweep around the centre. Only a plain
+// bar is made up front; tiles and sweeps are made when an image shows one.
 Item {
     id: root
 
@@ -12,30 +13,35 @@ Item {
 
     readonly property real fill: image.fillAmount
     readonly property int method: image.fillMethod
+    readonly property bool sweeping: method === ImageState.Radial && fill < 1
 
+    anchors.fill: parent
+    z: -4
+    visible: image.enabled
     opacity: image.color.a
 
-    Item {
-        id: cut
-        clip: root.fill < 1 && root.method !== ImageState.Radial
-        width: root.method === ImageState.Horizontal ? parent.width * root.fill : parent.width
-        height: root.method === ImageState.Vertical ? parent.height * root.fill : parent.height
-        y: parent.height - height
+    Rectangle {
+        visible: !root.image.hasSprite && !root.sweeping
+        width: root.method === ImageState.Horizontal ? root.width * root.fill : root.width
+        height: root.method === ImageState.Vertical ? root.height * root.fill : root.height
+        y: root.height - height
+        color: Qt.rgba(root.image.color.r, root.image.color.g, root.image.color.b, 1)
+    }
 
-        Rectangle {
-            y: cut.height - height
-            width: root.width
-            height: root.height
-            visible: !root.image.hasSprite && !(root.method === ImageState.Radial && root.fill < 1)
-            color: Qt.rgba(root.image.color.r, root.image.color.g, root.image.color.b, 1)
-        }
+    Loader {
+        anchors.fill: parent
+        active: root.image.hasSprite
+        sourceComponent: Item {
+            // A tile cut by its fill (a bar or a meter drawn with a sprite).
+            clip: root.fill < 1 && root.method !== ImageState.Radial
+            width: root.method === ImageState.Horizontal ? root.width * root.fill : root.width
+            height: root.method === ImageState.Vertical ? root.height * root.fill : root.height
+            y: root.height - height
 
-        Loader {
-            y: cut.height - height
-            width: root.width
-            height: root.height
-            active: root.image.hasSprite
-            sourceComponent: SpriteTile {
+            SpriteTile {
+                y: parent.height - height
+                width: root.width
+                height: root.height
                 emoji: root.image.emoji
                 background: root.image.hasSpriteBackground ? root.image.spriteBackground
                                                            : "transparent"
@@ -49,9 +55,8 @@ Item {
     // unfilled part of a sprite (a cooldown over its icon).
     Loader {
         anchors.fill: parent
-        active: root.method === ImageState.Radial && root.fill < 1
+        active: root.sweeping
         sourceComponent: Canvas {
-            id: sweep
             readonly property real fill: root.fill
             readonly property color paint: root.image.hasSprite
                                            ? Qt.rgba(0, 0, 0, 0.55)

@@ -8,6 +8,8 @@ import Tabiji
 Item {
     id: box
 
+    anchors.fill: parent
+
     required property LayoutGroupState layout
     required property SceneObject sceneObject
     required property Component childDelegate

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tabiji
 
 // Draws any scene object by its widgets, so a screen shows before it has a QML
@@ -11,6 +9,8 @@ import Tabiji
 // Slider and a Dropdown their Material controls, a ScrollView a Flickable, and a
 // LayoutGroup stacks the children in a column, row or grid in sibling order.
 // Children are drawn on top, each by this same view (`childDelegate`).
+// The parts (ViewParts) are made only for the widgets the object has, and only
+// once it is first shown, so that a big hidden screen costs next to nothing.
 Item {
     id: view
 
@@ -24,8 +24,6 @@ Item {
 
     readonly property RectTransformState rect: object.rect
     readonly property CanvasGroupState group: object.group
-    readonly property ImageState image: object.image
-    readonly property LabelState label: object.label
     readonly property SelectableState selectable: object.button ? object.button
                                                  : object.toggle ? object.toggle : null
     readonly property LayoutGroupState layout: object.layout
@@ -62,8 +60,8 @@ Item {
         if (rect)
             return spanWidth + rect.size.width
         if (arranged)
-            return parentLayout.kind === LayoutGroupState.Vertical ? box.innerWidth
-                                                                   : implicitContentWidth
+            return parentLayout.kind === LayoutGroupState.Vertical
+                   ? box.innerWidth : (labelItem ? labelItem.implicitWidth : 44)
         return areaWidth
     }
     readonly property real ownHeight: {
@@ -76,157 +74,109 @@ Item {
         if (rect)
             return spanHeight + rect.size.height
         if (arranged)
-            return parentLayout.kind === LayoutGroupState.Horizontal ? box.innerHeight
-                                                                     : implicitContentHeight
+            return parentLayout.kind === LayoutGroupState.Horizontal
+                   ? box.innerHeight : (labelItem ? labelItem.implicitHeight : 44)
         return areaHeight
     }
-    readonly property real implicitContentWidth: labelLoader.item ? labelLoader.item.implicitWidth
-                                                                  : 44
-    readonly property real implicitContentHeight: labelLoader.item
-                                                  ? labelLoader.item.implicitHeight : 44
+
+    // Free placement: the pivot sits at the anchors' reference point plus the
+    // local position; the game's y axis points up, Qt's down. In a column the
+    // cross axis follows the layout's alignment, in a row likewise; the axis a
+    // layout stacks along is the layout's to set (its write ends this binding).
+    x: {
+        if (arranged)
+            return parentLayout.kind === LayoutGroupState.Vertical
+                   ? box.alignX * (box.innerWidth - width) : 0
+        if (fillsArea || rect === null)
+            return 0
+        return rect.anchorMin.x * areaWidth + spanWidth * rect.pivot.x + rect.position.x
+               - rect.pivot.x * width
+    }
+    y: {
+        if (arranged)
+            return parentLayout.kind === LayoutGroupState.Horizontal
+                   ? box.alignY * (box.innerHeight - height) : 0
+        if (fillsArea || rect === null)
+            return 0
+        return areaHeight - height
+               - (rect.anchorMin.y * areaHeight + spanHeight * rect.pivot.y + rect.position.y
+                  - rect.pivot.y * height)
+    }
 
     visible: shown
-    width: layout && layoutLoader.item && layout.kind === LayoutGroupState.Horizontal
-           ? Math.max(ownWidth, layoutLoader.item.contentWidth) : ownWidth
-    height: layout && layoutLoader.item && layout.kind !== LayoutGroupState.Horizontal
-            ? Math.max(ownHeight, layoutLoader.item.contentHeight) : ownHeight
+    width: layoutItem && layout.kind === LayoutGroupState.Horizontal
+           ? Math.max(ownWidth, layoutItem.contentWidth) : ownWidth
+    height: layoutItem && layout.kind !== LayoutGroupState.Horizontal
+            ? Math.max(ownHeight, layoutItem.contentHeight) : ownHeight
     opacity: (group && group.enabled ? group.alpha : 1)
              * (selectable && !selectable.interactable ? 0.5 : 1)
     enabled: !group || !group.enabled || (group.interactable && group.blocksRaycasts)
 
-    // Free placement: the pivot sits at the anchors' reference point plus the
-    // local position. The game's y axis points up, Qt's down. (A Binding's value
-    // is evaluated even while it is off, hence the guards.)
-    Binding {
-        target: view
-        property: "x"
-        when: !view.arranged && !view.fillsArea && view.rect !== null
-        value: view.rect === null ? 0
-               : view.rect.anchorMin.x * view.areaWidth + view.spanWidth * view.rect.pivot.x
-                 + view.rect.position.x - view.rect.pivot.x * view.width
-    }
-    Binding {
-        target: view
-        property: "y"
-        when: !view.arranged && !view.fillsArea && view.rect !== null
-        value: view.rect === null ? 0
-               : view.areaHeight - view.height
-                 - (view.rect.anchorMin.y * view.areaHeight + view.spanHeight * view.rect.pivot.y
-                    + view.rect.position.y - view.rect.pivot.y * view.height)
-    }
-    // In a column the cross axis follows the layout's alignment, and in a row too.
-    Binding {
-        target: view
-        property: "x"
-        when: view.arranged && view.parentLayout.kind === LayoutGroupState.Vertical
-        value: view.arranged ? view.box.alignX * (view.box.innerWidth - view.width) : 0
-    }
-    Binding {
-        target: view
-        property: "y"
-        when: view.arranged && view.parentLayout.kind === LayoutGroupState.Horizontal
-        value: view.arranged ? view.box.alignY * (view.box.innerHeight - view.height) : 0
-    }
+    // The parts made so far, by name: {item, state}.
+    property var parts: ({})
+    property bool built: false
+    property Item labelItem: null
+    property Item layoutItem: null
+    property QtObject scaleTransform: null
 
-    transform: Scale {
-        origin.x: view.rect ? view.rect.pivot.x * view.width : 0
-        origin.y: view.rect ? (1 - view.rect.pivot.y) * view.height : 0
-        xScale: view.rect ? view.rect.scale.x : 1
-        yScale: view.rect ? view.rect.scale.y : 1
-    }
+    readonly property bool hasChildren: object.childCount > 0
+    readonly property bool scaled: rect !== null && (rect.scale.x !== 1 || rect.scale.y !== 1)
 
-    // The object's own graphics, under its touch area and its children.
-    Loader {
-        id: imageLoader
-        anchors.fill: parent
-        active: view.shown && view.image !== null && view.image.enabled
-        sourceComponent: ImageView {
-            image: view.image
+    onShownChanged: build()
+    onHasChildrenChanged: build()
+    onScaledChanged: build()
+    Component.onCompleted: build()
+    Connections {
+        target: view.object
+        function onWidgetsChanged() {
+            view.build()
         }
     }
 
-    Loader {
-        id: toggleMark
-        anchors.fill: parent
-        active: view.shown && view.object.toggle !== null
-        sourceComponent: ToggleMark {
-            toggle: view.object.toggle
-        }
+    // Makes the part `name` for `state` (none for null), replacing one made for
+    // another state.
+    function part(name, state, component, properties) {
+        const old = parts[name]
+        if (old && old.state === state)
+            return old.item
+        if (old)
+            old.item.destroy()
+        // Incubated rather than created: parts nest (a layout's children make
+        // layouts of their own), and a component cannot be created again before
+        // its previous creation completes.
+        const item = state ? component.incubateObject(view, properties, Qt.Synchronous).object : null
+        parts[name] = item ? {"item": item, "state": state} : null
+        return item
     }
 
-    Loader {
-        id: labelLoader
-        anchors.fill: view.rect || view.arranged ? parent : undefined
-        active: view.shown && view.label !== null && view.label.enabled
-        sourceComponent: Text {
-            text: view.label.text
-            textFormat: Text.PlainText
-            color: view.label.color
-            font.pixelSize: Math.max(11, view.label.fontSize)
-            horizontalAlignment: view.label.horizontalAlignment
-            verticalAlignment: view.label.verticalAlignment
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-        }
-    }
+    function build() {
+        if (!shown && !built)
+            return
+        built = true
+        const o = object
+        part("image", o.image, ViewParts.image, {"image": o.image})
+        part("toggleMark", o.toggle, ViewParts.toggleMark, {"toggle": o.toggle})
+        labelItem = part("label", o.label, ViewParts.label,
+                         {"label": o.label, "fill": rect !== null || arranged || fillsArea})
+        part("touch", selectable, ViewParts.touch, {"selectable": selectable, "host": view})
+        part("slider", o.slider, ViewParts.slider, {"slider": o.slider})
+        part("dropdown", o.dropdown, ViewParts.dropdown, {"dropdown": o.dropdown})
 
-    Loader {
-        id: touchLoader
-        anchors.centerIn: parent
-        active: view.shown && view.selectable !== null
-        sourceComponent: TouchTarget {
-            selectable: view.selectable
-            width: Math.max(view.width, 44)
-            height: Math.max(view.height, 44)
-        }
-    }
+        // Children: inside a scroll view, stacked by the layout, or each in its own place.
+        const scroll = o.scrollView
+        part("scroll", scroll, ViewParts.scrollArea,
+             {"scrollView": scroll, "sceneObject": o, "childDelegate": childDelegate})
+        const stack = scroll ? null : layout
+        layoutItem = part("layout", stack, ViewParts.layout,
+                          {"layout": stack, "sceneObject": o, "childDelegate": childDelegate})
+        const free = !scroll && !stack && hasChildren ? o : null
+        part("children", free, ViewParts.children,
+             {"sceneObject": o, "childDelegate": childDelegate})
 
-    Loader {
-        anchors.fill: parent
-        active: view.shown && view.object.slider !== null
-        sourceComponent: SliderView {
-            slider: view.object.slider
-        }
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: view.shown && view.object.dropdown !== null
-        sourceComponent: DropdownView {
-            dropdown: view.object.dropdown
-        }
-    }
-
-    // Children: stacked by the layout, inside a scroll view, or each in its own place.
-    Loader {
-        id: layoutLoader
-        anchors.fill: parent
-        active: view.shown && view.layout !== null && view.object.scrollView === null
-        sourceComponent: LayoutView {
-            layout: view.layout
-            sceneObject: view.object
-            childDelegate: view.childDelegate
-        }
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: view.shown && view.object.scrollView !== null
-        sourceComponent: ScrollArea {
-            scrollView: view.object.scrollView
-            sceneObject: view.object
-            childDelegate: view.childDelegate
-        }
-    }
-
-    Item {
-        id: freeChildren
-        anchors.fill: parent
-        visible: view.layout === null && view.object.scrollView === null
-
-        Repeater {
-            model: view.shown && freeChildren.visible ? view.object.children : null
-            delegate: view.childDelegate
+        if (scaled && scaleTransform === null) {
+            scaleTransform = ViewParts.pivotScale.incubateObject(
+                view, {"host": view, "rect": rect}, Qt.Synchronous).object
+            transform = [scaleTransform]
         }
     }
 }

@@ -9,6 +9,8 @@ import Tabiji
 Flickable {
     id: flick
 
+    anchors.fill: parent
+
     required property ScrollViewState scrollView
     required property SceneObject sceneObject
     required property Component childDelegate

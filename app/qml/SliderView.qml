@@ -7,6 +7,9 @@ import Tabiji
 Slider {
     id: control
 
+    anchors.fill: parent
+    z: -1
+
     required property SliderState slider
 
     from: slider.minValue

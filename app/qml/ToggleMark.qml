@@ -8,6 +8,9 @@ import Tabiji
 Item {
     id: mark
 
+    anchors.fill: parent
+    z: -3
+
     required property ToggleState toggle
 
     Rectangle {

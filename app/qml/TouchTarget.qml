@@ -8,7 +8,13 @@ MouseArea {
     id: touch
 
     required property SelectableState selectable
+    // The object's view, which the target is centred on.
+    required property Item host
 
+    anchors.centerIn: host
+    width: Math.max(host.width, 44)
+    height: Math.max(host.height, 44)
+    z: -1
     enabled: selectable.enabled
 
     onPressed: selectable.pointerDown()
