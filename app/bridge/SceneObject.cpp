@@ -98,6 +98,8 @@ void SceneObject::Retire() {
   if (retired_) return;
   retired_ = true;
   object_.reset();
+  // First, so that views let go of this object's lists before they empty.
+  emit aliveChanged();
   if (children_ != nullptr) children_->Assign({});
   childIds_.clear();
   if (childCount_ != 0) {
@@ -108,7 +110,6 @@ void SceneObject::Retire() {
     bridge_.ForgetWidget(*state);
     state->Retire();
   }
-  emit aliveChanged();
 }
 
 void SceneObject::SyncChildren(engine::GameObject& object) {

@@ -25,6 +25,7 @@ Item {
             readonly property size reference: object.rect ? object.rect.size
                                                           : Qt.size(tree.width, tree.height)
             readonly property real factor: reference.width > 0 && reference.height > 0
+                                           && tree.width > 0 && tree.height > 0
                                            ? Math.min(tree.width / reference.width,
                                                       tree.height / reference.height)
                                            : 1

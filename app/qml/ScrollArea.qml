@@ -1,73 +1,44 @@
 import QtQuick
-import QtQuick.Controls
 import Tabiji
 
-// A ScrollView as a Flickable over its content object, on the axes the view
-// allows. Where the player leaves it goes back to the view as its normalized
-// position (vertically 0 is the bottom), and a position the game sets (a log
-// kept at its newest line) moves the list.
-Flickable {
-    id: flick
-
-    anchors.fill: parent
+// A ScrollView. A vertical list (content stacked by a vertical layout, scrolling
+// up and down only) becomes a ListView, which makes only the rows in sight, so a
+// long inventory costs what a screenful costs; anything else a Flickable over
+// the whole content.
+Item {
+    id: area
 
     required property ScrollViewState scrollView
     required property SceneObject sceneObject
     required property Component childDelegate
 
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    interactive: scrollView.enabled && (scrollView.horizontal || scrollView.vertical)
-    flickableDirection: scrollView.horizontal && scrollView.vertical
-                        ? Flickable.HorizontalAndVerticalFlick
-                        : scrollView.horizontal ? Flickable.HorizontalFlick
-                                                : Flickable.VerticalFlick
-    contentWidth: Math.max(width, holder.childrenRect.x + holder.childrenRect.width)
-    contentHeight: Math.max(height, holder.childrenRect.y + holder.childrenRect.height)
+    readonly property SceneObject content: scrollView.content
+    readonly property bool list: content !== null && content.alive && content.layout !== null
+                                 && content.layout.kind === LayoutGroupState.Vertical
+                                 && scrollView.vertical && !scrollView.horizontal
 
-    ScrollBar.vertical: ScrollBar {
-        policy: flick.scrollView.vertical && flick.contentHeight > flick.height
-                ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+    anchors.fill: parent
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: area.list ? listArea : flickArea
     }
 
-    function apply() {
-        if (moving)
-            return
-        const p = scrollView.normalizedPosition
-        contentX = Math.max(0, contentWidth - width) * p.x
-        contentY = Math.max(0, contentHeight - height) * (1 - p.y)
-    }
-
-    function report() {
-        const rangeX = contentWidth - width
-        const rangeY = contentHeight - height
-        scrollView.scroll(rangeX > 0 ? contentX / rangeX : 0,
-                          rangeY > 0 ? 1 - contentY / rangeY : 1)
-    }
-
-    onMovementEnded: report()
-    onContentHeightChanged: apply()
-    onHeightChanged: apply()
-    Component.onCompleted: apply()
-
-    Connections {
-        target: flick.scrollView
-        function onChanged() {
-            flick.apply()
+    Component {
+        id: listArea
+        ListArea {
+            scrollView: area.scrollView
+            content: area.content
+            childDelegate: area.childDelegate
         }
     }
 
-    Item {
-        id: holder
-        width: flick.width
-        height: flick.height
-
-        // The content object alone; the view's other children (bars, masks)
-        // have no part in a flickable.
-        Repeater {
-            model: flick.scrollView.content ? flick.scrollView.contentList
-                                            : flick.sceneObject.children
-            delegate: flick.childDelegate
+    Component {
+        id: flickArea
+        FlickArea {
+            scrollView: area.scrollView
+            sceneObject: area.sceneObject
+            childDelegate: area.childDelegate
         }
     }
 }

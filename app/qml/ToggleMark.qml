@@ -1,17 +1,17 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Controls.Material
 import Tabiji
 
 // How a toggle shows it is on: a tab of a group (a menu, say) is tinted with the
-// accent colour; a lone toggle shows a switch at its right end.
+// accent colour; a lone toggle shows a switch at its right end. Neither moves:
+// the toggle's state changes at once, as the game sets it.
 Item {
     id: mark
 
+    required property ToggleState toggle
+
     anchors.fill: parent
     z: -3
-
-    required property ToggleState toggle
 
     Rectangle {
         anchors.fill: parent
@@ -21,13 +21,26 @@ Item {
         opacity: mark.toggle.isOn ? 0.22 : 0
     }
 
-    Switch {
+    Rectangle {
+        id: track
         visible: !mark.toggle.inGroup
         anchors.right: parent.right
+        anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        checked: mark.toggle.isOn
-        // The touch target above takes the taps; this only shows the state.
-        focusPolicy: Qt.NoFocus
-        hoverEnabled: false
+        width: 40
+        height: 20
+        radius: height / 2
+        color: mark.toggle.isOn ? Qt.rgba(mark.Material.accent.r, mark.Material.accent.g,
+                                          mark.Material.accent.b, 0.5)
+                                : "#5c5c5c"
+
+        Rectangle {
+            width: 24
+            height: 24
+            radius: 12
+            anchors.verticalCenter: parent.verticalCenter
+            x: mark.toggle.isOn ? track.width - width + 2 : -2
+            color: mark.toggle.isOn ? mark.Material.accent : "#bdbdbd"
+        }
     }
 }

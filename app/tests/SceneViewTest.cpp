@@ -181,21 +181,33 @@ TEST_F(SceneViewTest, DraggingTheSliderReportsValuesAndTheRelease) {
 }
 
 TEST_F(SceneViewTest, ScrollPositionSetByTheGameMovesTheList) {
-  QQuickItem* panel = ViewOf("Demo/panel");
-  ASSERT_NE(panel, nullptr);
-  QQuickItem* flick = nullptr;
-  std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-    if (flick == nullptr && item->inherits("QQuickFlickable")) flick = item;
-    for (QQuickItem* child : item->childItems()) visit(child);
-  };
-  visit(panel);
-  ASSERT_NE(flick, nullptr);
-  const qreal range = flick->property("contentHeight").toReal() - flick->height();
-  ASSERT_GT(range, 0) << "the list is longer than the panel";
+  const QRectF panel = SceneRect("Demo/panel");
+  auto* scroll = scene_.Find("Demo/panel")->GetComponent<engine::ScrollView>();
+  scroll->SetNormalizedPosition({0, 0});
+  Frames(1);
+  // 0 is the bottom: the last row shows just above the panel's bottom padding.
+  EXPECT_NEAR(SceneRect("Demo/panel/list/line11").bottom(), panel.bottom() - 12, 0.5);
+
+  scroll->SetNormalizedPosition({0, 1});
+  Frames(1);
+  EXPECT_EQ(SceneRect("Demo/panel/list/title").top(), panel.top() + 12);
+}
+
+TEST_F(SceneViewTest, ALongListMakesOnlyTheRowsInSight) {
+  engine::GameObject& list = *scene_.Find("Demo/panel/list");
+  for (int i = 0; i < 300; ++i) {
+    engine::GameObject& row = list.CreateChild("extra" + std::to_string(i));
+    row.AddComponent<engine::RectTransform>().SetSize({300.0f, 28.0f});
+    row.AddComponent<engine::Label>().SetText("行 " + std::to_string(i));
+  }
+  Frames(1);
+  EXPECT_EQ(ViewOf("Demo/panel/list/extra299"), nullptr);
 
   scene_.Find("Demo/panel")->GetComponent<engine::ScrollView>()->SetNormalizedPosition({0, 0});
   Frames(1);
-  EXPECT_NEAR(flick->property("contentY").toReal(), range, 0.5) << "0 is the bottom";
+  const QRectF panel = SceneRect("Demo/panel");
+  EXPECT_TRUE(panel.contains(SceneRect("Demo/panel/list/extra299")));
+  EXPECT_FALSE(panel.intersects(SceneRect("Demo/panel/list/title"))) << "the top went out of sight";
 }
 
 TEST_F(SceneViewTest, HiddenAndDestroyedObjectsLeaveTheView) {
