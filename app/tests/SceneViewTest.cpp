@@ -131,6 +131,20 @@ TEST_F(SceneViewTest, PlacesObjectsByTheirRects) {
             56 + 8);
 }
 
+TEST_F(SceneViewTest, ScaleGrowsAnObjectAboutItsPivot) {
+  const QRectF before = SceneRect("Demo/panel/list/tapButton");
+  auto* rect = scene_.Find("Demo/panel/list/tapButton")->GetComponent<engine::RectTransform>();
+  rect->SetLocalScale({1.5f, 2.0f, 1.0f});  // as a press animation does
+  Frames(1);
+  const QRectF after = SceneRect("Demo/panel/list/tapButton");
+  EXPECT_EQ(after.size(), QSizeF(before.width() * 1.5, before.height() * 2.0));
+  EXPECT_EQ(after.center(), before.center()) << "about the centre, its pivot";
+
+  rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+  Frames(1);
+  EXPECT_EQ(SceneRect("Demo/panel/list/tapButton"), before);
+}
+
 TEST_F(SceneViewTest, TappingAButtonRunsTheGameAndToastsComeAndGo) {
   Tap("Demo/panel/list/tapButton");
   EXPECT_EQ(Text("Demo/panel/list/tapCount"), "タップ回数: 1");
