@@ -43,13 +43,13 @@ echo "launch to first frame: median ${sorted[2]} ms (runs: ${times[*]} ms)"
 "$program" --save-dir "$work/save-idle" >/dev/null 2>&1 &
 pid=$!
 sleep 2
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-before=$(cpu_ticks)
+# Nanoseconds on a CPU, summed over the program's threads (the render thread too).
+cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
+before=$(cpu_ns)
 sleep 10
-after=$(cpu_ticks)
+after=$(cpu_ns)
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
-hz=$(getconf CLK_TCK)
-awk -v t=$((after - before)) -v hz="$hz" \
-  'BEGIN { printf "idle on the start screen: %.0f ms CPU in 10 s = %.2f %% of one core\n", t * 1000 / hz, t * 100 / hz / 10 }'
+awk -v ns=$((after - before)) \
+  'BEGIN { printf "idle on the start screen: %.1f ms CPU in 10 s = %.2f %% of one core\n", ns / 1e6, ns / 1e8 }'
