@@ -42,9 +42,12 @@ engine::GameObject& BuildCanvas(engine::Scene& scene) {
 
 void BuildNortify(engine::GameObject& canvas) {
   engine::GameObject& root = scene::Panel(canvas, "NortifyMgr", SCREEN);
+  scene::Stretch(root);
   auto& nortify = root.AddComponent<NortifyMgr>();
 
+  // Toasts stack under the advert banner, newest first.
   engine::GameObject& stack = scene::Panel(root, "parent", {TOAST.x, SCREEN.y / 2});
+  scene::Anchor(stack, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {TOAST.x, SCREEN.y / 2}, {0, -60});
   auto& layout = stack.AddComponent<engine::LayoutGroup>();
   layout.SetKind(engine::LayoutKind::Vertical);
   layout.SetSpacing({0.0f, 6.0f});
@@ -52,13 +55,18 @@ void BuildNortify(engine::GameObject& canvas) {
   nortify.nortifyPrefab = ToastTemplate();
 
   engine::GameObject& panel = scene::Panel(root, "confirmPanel", SCREEN);
+  scene::Stretch(panel);
   panel.AddComponent<engine::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.6f});  // dims the screen
   auto& confirm = panel.AddComponent<Confirm>();
   engine::GameObject& card = scene::Panel(panel, "card", {320.0f, 220.0f});
   card.AddComponent<engine::Image>().SetColor({0.16f, 0.16f, 0.18f, 1.0f});
   confirm.desc = &scene::Text(card, "desc", {288.0f, 120.0f}, 15.0f);
+  scene::Anchor(confirm.desc->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {288.0f, 120.0f},
+                {0, -20});
   confirm.ok = &scene::TextButton(card, "ok", {136.0f, 48.0f}, "OK");
+  scene::Anchor(confirm.ok->gameObject(), {1, 0}, {1, 0}, {1, 0}, {136.0f, 48.0f}, {-16, 16});
   engine::Button& cancel = scene::TextButton(card, "cancel", {136.0f, 48.0f}, "キャンセル");
+  scene::Anchor(cancel.gameObject(), {0, 0}, {0, 0}, {0, 0}, {136.0f, 48.0f}, {16, 16});
   cancel.onClick.AddListener([c = engine::Ref<Confirm>(&confirm)] {
     if (Confirm* view = c.Get()) view->TapCancel();
   });

@@ -30,16 +30,21 @@ constexpr std::array<Tab, 5> TABS = {{
     {"setting", "設定"},
 }};
 
-constexpr engine::Vec2 PANEL{390.0f, 700.0f};
+constexpr engine::Vec2 PANEL{390.0f, 730.0f};
 constexpr engine::Vec2 TAB{78.0f, 64.0f};
+// The advert banner the front end draws across the top of the screen.
+constexpr float BANNER = 50.0f;
 
 }  // namespace
 
 void BuildMenu(engine::GameObject& canvas) {
   engine::GameObject& root = scene::Panel(canvas, "MenuCtr", {390.0f, 844.0f});
+  scene::Stretch(root);
   auto& menu = root.AddComponent<MenuCtr>();
   engine::GameObject& panels = scene::Panel(root, "menuPanels", PANEL);
+  scene::Stretch(panels, 0, TAB.y, 0, BANNER);
   engine::GameObject& bar = scene::Panel(root, "menuTgls", {390.0f, TAB.y});
+  scene::Anchor(bar, {0, 0}, {1, 0}, {0.5f, 0}, {0, TAB.y});
   auto& group = bar.AddComponent<engine::ToggleGroup>();
   group.SetAllowSwitchOff(false);
   auto& layout = bar.AddComponent<engine::LayoutGroup>();
@@ -47,15 +52,20 @@ void BuildMenu(engine::GameObject& canvas) {
 
   for (size_t i = 0; i < TABS.size(); ++i) {
     engine::GameObject& panel = scene::Panel(panels, TABS[i].name, PANEL);
+    scene::Stretch(panel);
     panel.SetActive(false);
     menu.menuPanels.emplace_back(&panel);
 
     engine::GameObject& tab = scene::Panel(bar, TABS[i].name, TAB);
     auto& toggle = tab.AddComponent<engine::Toggle>();
     toggle.SetGroup(&group);
+    // The icon over a short label.
     engine::Image& icon = scene::Picture(tab, "img", {32.0f, 32.0f});
+    scene::Anchor(icon.gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {32.0f, 32.0f}, {0, -6});
     icon.SetSprite({"menu", static_cast<int32_t>(i)});
-    scene::Text(tab, "label", {TAB.x, 18.0f}, 12.0f, TABS[i].label);
+    engine::Label& label = scene::Text(tab, "label", {TAB.x, 18.0f}, 12.0f, TABS[i].label);
+    label.SetAlignment(engine::Alignment::Center);
+    scene::Anchor(label.gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {TAB.x, 18.0f}, {0, 6});
     tab.AddComponent<BtnAnimMenu>().img = &icon;
     menu.menuTgls.emplace_back(&toggle);
   }

@@ -26,6 +26,22 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, engi
   return Panel(parent, name, size).AddComponent<engine::Image>();
 }
 
+void Anchor(engine::GameObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+            engine::Vec2 pivot, engine::Vec2 size, engine::Vec2 offset) {
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) rect = &object.AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin(anchorMin);
+  rect->SetAnchorMax(anchorMax);
+  rect->SetPivot(pivot);
+  rect->SetSize(size);
+  rect->SetLocalPosition({offset.x, offset.y, 0.0f});
+}
+
+void Stretch(engine::GameObject& object, float left, float bottom, float right, float top) {
+  Anchor(object, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-(left + right), -(bottom + top)},
+         {(left - right) / 2, (bottom - top) / 2});
+}
+
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                            std::string caption) {
   engine::GameObject& object = Panel(parent, name, size);

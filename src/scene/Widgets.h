@@ -19,6 +19,14 @@ engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, e
 engine::Label& Text(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                     float fontSize, std::string text = "");
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, engine::Vec2 size);
+// Lays `object` out against its parent: the anchors (0..1 of the parent's
+// rect), the pivot, the size (added to the anchors' span on a stretched axis)
+// and the pivot's offset from the anchors (y up).
+void Anchor(engine::GameObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
+            engine::Vec2 pivot, engine::Vec2 size, engine::Vec2 offset = {});
+// Fills the parent, less `inset` on each side (left, bottom, right, top).
+void Stretch(engine::GameObject& object, float left = 0, float bottom = 0, float right = 0,
+             float top = 0);
 // A button with a caption label named "text".
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                            std::string caption);
