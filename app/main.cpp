@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "audio/QtAudioSystem.h"
 #include "bridge/SceneBridge.h"
+#include "engine/AudioPlayer.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
@@ -22,6 +24,7 @@
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/QtPlatform.h"
+#include "runtime/SmokeTour.h"
 #include "scene/GameScene.h"
 #include "ui/SpriteMap.h"
 
@@ -33,6 +36,7 @@ using tabiji::app::AppOptions;
 using tabiji::app::MainLoop;
 using tabiji::app::MessageCounter;
 using tabiji::app::SceneBridge;
+using tabiji::app::SmokeTour;
 
 void Print(const QString& line) {
   std::fprintf(stderr, "tabiji: %s\n", qPrintable(line));
@@ -49,6 +53,15 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
   }
 
   engine::ScopedPlatform platform(std::make_shared<tabiji::app::QtPlatform>());
+  // The game's sounds, made by the build beside the program. A window nobody
+  // sees (offscreen tests, benchmarks) plays nothing and leaves the sound
+  // devices alone; the players keep their state all the same.
+  const QString platformName = QGuiApplication::platformName();
+  const bool heard = platformName != "offscreen" && platformName != "minimal";
+  engine::ScopedAudioSystem audio(
+      tabiji::app::QtAudioSystem::Create(tabiji::app::QtAudioSystem::DefaultSoundsFolder(),
+                                         heard ? tabiji::app::QtAudioSystem::Output::Auto
+                                               : tabiji::app::QtAudioSystem::Output::Silent));
   engine::Scene scene;
   tabiji::GameSceneOptions sceneOptions;
   sceneOptions.store = store;
@@ -57,7 +70,6 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
 
   SceneBridge bridge(scene, sprites);
   SceneBridge::SetInstance(&bridge);
-  MainLoop loop(scene, bridge, {options.frames, options.fast});
 
   int status = 0;
   {
@@ -72,6 +84,15 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
       Print("Main.qml is not a window");
       return 1;
     }
+
+    std::unique_ptr<SmokeTour> tour;
+    int frames = options.frames;
+    if (options.smoke) {
+      tour = std::make_unique<SmokeTour>(*window, bridge, options.screenshotDir);
+      if (frames < 0) frames = static_cast<int>(tour->LastFrame()) + 1;
+    }
+    MainLoop loop(scene, bridge, {frames, options.fast});
+    if (tour) QObject::connect(&loop, &MainLoop::frameDone, tour.get(), &SmokeTour::OnFrame);
 
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
@@ -98,6 +119,21 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
     loop.Start();
     status = app.exec();
     loop.Stop();
+    if (tour) {
+      if (tour->LastFrame() > loop.Frames()) {
+        Print(QString("smoke: stopped at frame %1, before the tour's end at %2")
+                  .arg(loop.Frames())
+                  .arg(tour->LastFrame()));
+        if (status == 0) status = 4;
+      }
+      if (!tour->Failures().isEmpty()) {
+        Print(QString("smoke: %1 check(s) failed").arg(tour->Failures().size()));
+        if (status == 0) status = 4;
+      } else {
+        Print(QString("smoke: every check held; screenshots: %1")
+                  .arg(tour->Screenshots().join(", ")));
+      }
+    }
   }
   SceneBridge::SetInstance(nullptr);
   return status;

@@ -1,12 +1,24 @@
 #include "bridge/LabelState.h"
 
 #include "bridge/Convert.h"
+#include "bridge/RichText.h"
 
 namespace tabiji::app {
 
 QString LabelState::Text() const {
   auto* l = As<engine::Label>();
   return l ? ToQString(l->Text()) : QString();
+}
+
+QString LabelState::StyledText() const {
+  auto* l = As<engine::Label>();
+  if (l == nullptr) return QString();
+  if (!converted_ || l->Text() != styledFrom_) {
+    styledFrom_ = l->Text();
+    styled_ = RichTextToQt(styledFrom_);
+    converted_ = true;
+  }
+  return styled_;
 }
 
 QColor LabelState::Color() const {

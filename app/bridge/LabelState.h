@@ -2,19 +2,23 @@
 
 #include <QColor>
 #include <QString>
+#include <string>
 
 #include "bridge/WidgetState.h"
 #include "engine/widgets/Label.h"
 
 namespace tabiji::app {
 
-// A Label for QML: its text exactly as the game wrote it (tags included), colour,
-// font size in pixels and alignment as Qt's flags.
+// A Label for QML: its text exactly as the game wrote it (tags included), the
+// same text as Qt styled text (tags turned into markup, everything else escaped;
+// converted again only when the game's text changes), colour, font size in
+// pixels and alignment as Qt's flags.
 class LabelState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
   Q_PROPERTY(QString text READ Text NOTIFY changed)
+  Q_PROPERTY(QString styledText READ StyledText NOTIFY changed)
   Q_PROPERTY(QColor color READ Color NOTIFY changed)
   Q_PROPERTY(qreal fontSize READ FontSize NOTIFY changed)
   Q_PROPERTY(int horizontalAlignment READ HorizontalAlignment NOTIFY changed)
@@ -25,10 +29,17 @@ class LabelState : public tabiji::app::WidgetState {
       : WidgetState(bridge, label, parent) {}
 
   QString Text() const;
+  QString StyledText() const;
   QColor Color() const;
   qreal FontSize() const;
   int HorizontalAlignment() const;
   int VerticalAlignment() const;
+
+ private:
+  // The game's text that styled_ was made from.
+  mutable std::string styledFrom_;
+  mutable QString styled_;
+  mutable bool converted_ = false;
 };
 
 }  // namespace tabiji::app

@@ -26,6 +26,7 @@ SceneBridge::SceneBridge(engine::Scene& scene, const tabiji::SpriteMap& sprites,
       scene_(scene),
       sprites_(sprites),
       roots_(new SceneObjectList(this)),
+      adverts_(new AdvertState(this)),
       serial_(scene.System<engine::WidgetChanges>().Serial()) {
   Sync();
 }
@@ -135,6 +136,8 @@ void SceneBridge::Sync() {
     }
     serial_ = journal.Serial();
   }
+
+  adverts_->Poll(scene_.GetTime().unscaledTime);
 
   // Last, so that parents have already dropped them from their lists.
   for (SceneObject* object : gone) RetireObject(object);

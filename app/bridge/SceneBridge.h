@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "bridge/AdvertState.h"
 #include "bridge/SceneObject.h"
 #include "bridge/SceneObjectList.h"
 
@@ -41,6 +42,8 @@ class SceneBridge : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(tabiji::app::SceneObjectList* roots READ Roots CONSTANT)
+  // The advertising stand-in's banner and video, read at every sync.
+  Q_PROPERTY(tabiji::app::AdvertState* adverts READ Adverts CONSTANT)
 
  public:
   SceneBridge(engine::Scene& scene, const tabiji::SpriteMap& sprites, QObject* parent = nullptr);
@@ -52,6 +55,7 @@ class SceneBridge : public QObject {
   static void SetInstance(SceneBridge* bridge);
 
   SceneObjectList* Roots() { return roots_; }
+  AdvertState* Adverts() { return adverts_; }
   const tabiji::SpriteMap& Sprites() const { return sprites_; }
   engine::Scene& GetScene() const { return scene_; }
 
@@ -86,6 +90,7 @@ class SceneBridge : public QObject {
   engine::Scene& scene_;
   const tabiji::SpriteMap& sprites_;
   SceneObjectList* roots_;
+  AdvertState* adverts_;
   std::unordered_map<const engine::GameObject*, SceneObject*> objects_;
   // The same objects in the order they were bridged, for the per-frame pass;
   // retired ones leave it at the end of the sync that retired them.

@@ -11,6 +11,8 @@ import Tabiji
 // Children are drawn on top, each by this same view (`childDelegate`).
 // The parts (ViewParts) are made only for the widgets the object has, and only
 // once it is first shown, so that a big hidden screen costs next to nothing.
+// An object the skin knows by its path (Skins) also gets its skin's look, which
+// may draw some parts itself instead ("image", "toggleMark", "children", ...).
 Item {
     id: view
 
@@ -104,6 +106,8 @@ Item {
     }
 
     visible: shown
+    // A pressed widget draws over its neighbours (a menu icon grows past its tab).
+    z: selectable && selectable.pressed ? 1 : 0
     width: layoutItem && layout.kind === LayoutGroupState.Horizontal
            ? Math.max(ownWidth, layoutItem.contentWidth) : ownWidth
     height: layoutItem && layout.kind !== LayoutGroupState.Horizontal
@@ -118,6 +122,9 @@ Item {
     property Item labelItem: null
     property Item layoutItem: null
     property QtObject scaleTransform: null
+    // The skin's look for this object, if it has one, and the parts it draws itself.
+    property Item skinItem: null
+    property var skinned: []
 
     readonly property bool hasChildren: object.childCount > 0
     readonly property bool scaled: rect !== null && (rect.scale.x !== 1 || rect.scale.y !== 1)
@@ -152,24 +159,35 @@ Item {
     function build() {
         if (!shown && !built)
             return
-        built = true
         const o = object
-        part("image", o.image, ViewParts.image, {"image": o.image})
-        part("toggleMark", o.toggle, ViewParts.toggleMark, {"toggle": o.toggle})
-        labelItem = part("label", o.label, ViewParts.label,
+        if (!built) {
+            const skin = Skins.skinFor(o)
+            if (skin) {
+                skinItem = skin.incubateObject(view, {"object": o, "host": view},
+                                               Qt.Synchronous).object
+                skinned = skinItem.replaces
+            }
+        }
+        built = true
+        const own = name => skinned.indexOf(name) < 0
+        part("image", own("image") ? o.image : null, ViewParts.image, {"image": o.image})
+        part("toggleMark", own("toggleMark") ? o.toggle : null, ViewParts.toggleMark,
+             {"toggle": o.toggle})
+        labelItem = part("label", own("label") ? o.label : null, ViewParts.label,
                          {"label": o.label, "fill": rect !== null || arranged || fillsArea})
         part("touch", selectable, ViewParts.touch, {"selectable": selectable, "host": view})
         part("slider", o.slider, ViewParts.slider, {"slider": o.slider})
         part("dropdown", o.dropdown, ViewParts.dropdown, {"dropdown": o.dropdown})
 
         // Children: inside a scroll view, stacked by the layout, or each in its own place.
-        const scroll = o.scrollView
+        const drawsChildren = own("children")
+        const scroll = drawsChildren ? o.scrollView : null
         part("scroll", scroll, ViewParts.scrollArea,
              {"scrollView": scroll, "sceneObject": o, "childDelegate": childDelegate})
-        const stack = scroll ? null : layout
+        const stack = drawsChildren && !scroll ? layout : null
         layoutItem = part("layout", stack, ViewParts.layout,
                           {"layout": stack, "sceneObject": o, "childDelegate": childDelegate})
-        const free = !scroll && !stack && hasChildren ? o : null
+        const free = drawsChildren && !scroll && !stack && hasChildren ? o : null
         part("children", free, ViewParts.children,
              {"sceneObject": o, "childDelegate": childDelegate})
 

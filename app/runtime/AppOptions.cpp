@@ -16,7 +16,10 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   QCommandLineOption failOnWarnings("fail-on-warnings",
                                     "Exit with an error if any Qt or QML warning appeared.");
   QCommandLineOption reportTiming("report-timing", "Print when the first frame was shown.");
-  parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming});
+  QCommandLineOption smoke("smoke",
+                           "For tests: tap through every screen, raise a toast, the confirm "
+                           "dialog and the video, with a screenshot of each; fail on a miss.");
+  parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, smoke});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -43,6 +46,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.screenshotDir = parser.value(screenshotDir);
   options.failOnWarnings = parser.isSet(failOnWarnings);
   options.reportTiming = parser.isSet(reportTiming);
+  options.smoke = parser.isSet(smoke);
   return options;
 }
 

@@ -13,7 +13,7 @@ std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
-                        "shots", "--fail-on-warnings", "--report-timing"});
+                        "shots", "--fail-on-warnings", "--report-timing", "--smoke"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->saveDir, "/tmp/s");
   EXPECT_EQ(options->frames, 300);
@@ -21,6 +21,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(options->screenshotDir, "shots");
   EXPECT_TRUE(options->failOnWarnings);
   EXPECT_TRUE(options->reportTiming);
+  EXPECT_TRUE(options->smoke);
 }
 
 TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
@@ -30,6 +31,7 @@ TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
   EXPECT_EQ(options->frames, -1);
   EXPECT_FALSE(options->fast);
   EXPECT_FALSE(options->failOnWarnings);
+  EXPECT_FALSE(options->smoke);
 }
 
 TEST(AppOptionsTest, RefusesABadCommandLine) {

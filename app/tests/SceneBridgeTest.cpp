@@ -68,6 +68,24 @@ TEST_F(SceneBridgeTest, FindsObjectsByPathAndReadsTheirWidgets) {
   EXPECT_EQ(bridge_->find("panel")->Children()->at(1), b);
 }
 
+TEST_F(SceneBridgeTest, LabelsCarryTheirTextAsStyledText) {
+  auto* label = scene_.Find("panel/a")->GetComponent<engine::Label>();
+  label->SetText("<color=#ff0000>赤</color> & <b>太字</b>");
+  Frame();
+  LabelState* state = LabelOf("panel/a");
+  EXPECT_EQ(state->Text(), "<color=#ff0000>赤</color> & <b>太字</b>") << "as the game wrote it";
+  const QString styled = state->StyledText();
+  EXPECT_TRUE(styled.contains("<font color=\"#ff0000\">赤</font>")) << styled.toStdString();
+  EXPECT_TRUE(styled.contains("&amp;")) << "game text is escaped";
+  EXPECT_TRUE(styled.contains("<b>太字</b>"));
+  // Read again with the text unchanged: the same string, not converted anew.
+  EXPECT_EQ(state->StyledText().constData(), styled.constData());
+
+  label->SetText("<sprite=1>を10個入手");
+  Frame();
+  EXPECT_EQ(state->StyledText(), "💎を10個入手");
+}
+
 TEST_F(SceneBridgeTest, OnlyChangedWidgetsSignal) {
   SignalCounter changes;
   for (const char* path : {"panel/a", "panel/b", "panel/c"}) {

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Runs the program offscreen with a fresh save folder for a few hundred frames;
-# fails on any Qt or QML warning. Usage: smoke.sh PROGRAM SCREENSHOT_DIR
+# Runs the program offscreen with a fresh save folder through its smoke tour
+# (--smoke: every main panel by tapping its tab, toasts with items, the confirm
+# dialog, the rewarded video; a few hundred frames); fails on any Qt or QML
+# warning, on a missed check of the tour, or on a missing screenshot.
+# Usage: smoke.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$1
 shots=$2
@@ -10,8 +13,10 @@ trap 'rm -rf "$save" "$runtime"' EXIT
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 rm -rf "$shots"
-"$program" --save-dir "$save" --frames 300 --fast --fail-on-warnings --screenshot-dir "$shots"
-test -s "$shots/start.png"
-test -s "$shots/final.png"
+"$program" --save-dir "$save" --smoke --fast --fail-on-warnings --screenshot-dir "$shots"
+for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
+            tab-pressed toasts confirm video video-reward; do
+  test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
+done
 test -s "$save/save.db"
-echo "smoke: 300 frames, no warnings, screenshots in $shots"
+echo "smoke: the tour passed with no warnings; screenshots in $shots"

@@ -59,9 +59,11 @@ void BuildMenu(engine::GameObject& canvas) {
     engine::GameObject& tab = scene::Panel(bar, TABS[i].name, TAB);
     auto& toggle = tab.AddComponent<engine::Toggle>();
     toggle.SetGroup(&group);
-    // The icon over a short label.
+    // The icon over a short label; pivoted on its centre, so a press grows it
+    // evenly around where it stands.
     engine::Image& icon = scene::Picture(tab, "img", {32.0f, 32.0f});
-    scene::Anchor(icon.gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {32.0f, 32.0f}, {0, -6});
+    scene::Anchor(icon.gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {32.0f, 32.0f},
+                  {0, -6 - 16});
     icon.SetSprite({"menu", static_cast<int32_t>(i)});
     engine::Label& label = scene::Text(tab, "label", {TAB.x, 18.0f}, 12.0f, TABS[i].label);
     label.SetAlignment(engine::Alignment::Center);

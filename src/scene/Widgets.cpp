@@ -46,7 +46,7 @@ engine::Button& TextButton(engine::GameObject& parent, const std::string& name, 
                            std::string caption) {
   engine::GameObject& object = Panel(parent, name, size);
   auto& button = object.AddComponent<engine::Button>();
-  Text(object, "text", size, 16.0f, std::move(caption));
+  Text(object, "text", size, 16.0f, std::move(caption)).SetAlignment(engine::Alignment::Center);
   return button;
 }
 

@@ -27,7 +27,7 @@ void Anchor(engine::GameObject& object, engine::Vec2 anchorMin, engine::Vec2 anc
 // Fills the parent, less `inset` on each side (left, bottom, right, top).
 void Stretch(engine::GameObject& object, float left = 0, float bottom = 0, float right = 0,
              float top = 0);
-// A button with a caption label named "text".
+// A button with a caption label named "text", centred on it.
 engine::Button& TextButton(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                            std::string caption);
 

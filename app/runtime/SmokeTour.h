@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace tabiji::app {
+
+class SceneBridge;
+class SceneObject;
+
+// A scripted visit of the game's screens for the smoke test (--smoke). At set
+// frames it taps the bottom menu's tabs through the window with real mouse
+// events (so the whole input path runs: touch target, toggle, press animation,
+// panel switch), raises toasts that carry items from the inventory, opens the
+// confirm dialog and answers it with キャンセル, and plays the rewarded video;
+// it saves a screenshot of each main panel and of each of those. Along the way
+// it checks what a player would see (the tapped tab's panel shows, the dialog
+// keeps taps off the menu and goes on キャンセル, the video covers the screen);
+// each miss is printed and counted. It never changes the game's rules: it only
+// taps and calls what the game's own screens call.
+class SmokeTour : public QObject {
+  Q_OBJECT
+
+ public:
+  SmokeTour(QQuickWindow& window, SceneBridge& bridge, QString screenshotDir,
+            QObject* parent = nullptr);
+
+  // Runs the steps due at `frame` (connect to MainLoop::frameDone).
+  void OnFrame(qint64 frame);
+  // The frame after which nothing is left to do.
+  qint64 LastFrame() const { return steps_.empty() ? 0 : steps_.back().frame; }
+  const QStringList& Failures() const { return failures_; }
+  const QStringList& Screenshots() const { return shots_; }
+
+ private:
+  struct Step {
+    qint64 frame;
+    std::function<void()> run;
+  };
+  void At(qint64 frame, std::function<void()> run);
+  void BuildSteps();
+
+  // The view that draws `object`, or null.
+  QQuickItem* ViewOf(SceneObject* object) const;
+  void Press(const QString& path);
+  void Release(const QString& path);
+  void Mouse(const QString& path, bool down);
+  void Shot(const QString& name);
+  void Check(bool ok, const QString& what);
+  // Whether the scene object at `path` is active in the hierarchy.
+  bool ActiveAt(const QString& path) const;
+  void Toast(bool equipment, bool rare);
+
+  QQuickWindow& window_;
+  SceneBridge& bridge_;
+  QString dir_;
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  QStringList failures_;
+  QStringList shots_;
+};
+
+}  // namespace tabiji::app

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "bridge/SceneBridge.h"
+#include "core/GameMgr.h"
+#include "engine/AdService.h"
+#include "engine/Scene.h"
+#include "engine/save/SqliteSaveStore.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
+#include "runtime/MessageCounter.h"
+#include "scene/GameScene.h"
+#include "scene/SceneParts.h"
+#include "ui/NortifyMgr.h"
+#include "ui/SpriteMap.h"
+
+namespace tabiji::app {
+namespace {
+
+// The whole game scene with the shipped sprite map, drawn by the skin in a
+// 390×844 window offscreen (the canvas at its own size), driven through real
+// mouse events. Every test also fails on any QML warning.
+class SkinViewTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    GameSceneOptions options;
+    options.store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+    sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
+    BuildGameScene(scene_, options);
+    bridge_ = std::make_unique<SceneBridge>(scene_, sprites_);
+    SceneBridge::SetInstance(bridge_.get());
+    warningsBefore_ = MessageCounter::Warnings();
+    view_ = std::make_unique<QQuickView>();
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    view_->setColor(QColor("#121212"));
+    view_->resize(390, 844);
+    view_->setSource(QUrl("qrc:/Tabiji/SceneTree.qml"));
+    ASSERT_EQ(view_->status(), QQuickView::Ready);
+    view_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+    Frames(2);  // the game starts, the menu shows its first panel
+  }
+
+  void TearDown() override {
+    view_.reset();
+    EXPECT_EQ(MessageCounter::Warnings(), warningsBefore_) << "QML printed warnings";
+    bridge_.reset();
+    SceneBridge::SetInstance(nullptr);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      scene_.Tick(1.0f / 30.0f);
+      bridge_->Sync();
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  // The first item under the window's content for which `match` holds.
+  QQuickItem* FindItem(const std::function<bool(QQuickItem*)>& match) {
+    std::vector<QQuickItem*> stack{view_->contentItem()};
+    while (!stack.empty()) {
+      QQuickItem* item = stack.back();
+      stack.pop_back();
+      if (match(item)) return item;
+      for (QQuickItem* child : item->childItems()) stack.push_back(child);
+    }
+    return nullptr;
+  }
+  QQuickItem* ViewOf(const char* path) {
+    SceneObject* object = bridge_->find(path);
+    if (object == nullptr) return nullptr;
+    return FindItem([object](QQuickItem* item) {
+      return item->property("childDelegate").isValid() &&
+             item->property("object").value<SceneObject*>() == object;
+    });
+  }
+  QRectF SceneRect(const char* path) {
+    QQuickItem* item = ViewOf(path);
+    if (item == nullptr) return {};
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  }
+  QPoint Centre(const char* path) { return SceneRect(path).center().toPoint(); }
+  void Tap(const char* path) {
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, Centre(path));
+    QCoreApplication::processEvents();
+  }
+  bool Active(const char* path) { return scene_.Find(path)->ActiveInHierarchy(); }
+
+  engine::Scene scene_;
+  tabiji::SpriteMap sprites_;
+  std::unique_ptr<SceneBridge> bridge_;
+  std::unique_ptr<QQuickView> view_;
+  int warningsBefore_ = 0;
+};
+
+constexpr const char* STATUS_TAB = "Canvas/MenuCtr/menuTgls/status";
+constexpr const char* SETTING_TAB = "Canvas/MenuCtr/menuTgls/setting";
+constexpr const char* QUEST_PANEL = "Canvas/MenuCtr/menuPanels/quest";
+
+TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
+  const char* icon = "Canvas/MenuCtr/menuTgls/status/img";
+  const QRectF before = SceneRect(icon);
+  ASSERT_EQ(before.size(), QSizeF(32, 32));
+
+  QTest::mousePress(view_.get(), Qt::LeftButton, {}, Centre(STATUS_TAB));
+  QCoreApplication::processEvents();
+  Frames(3);  // the press animation's 0.05 s
+  const QRectF held = SceneRect(icon);
+  EXPECT_NEAR(held.width(), 32 * 2.5, 0.5);
+  EXPECT_NEAR(held.height(), 32 * 2.5, 0.5);
+  EXPECT_NEAR(held.center().x(), before.center().x(), 0.5);
+  EXPECT_NEAR(held.center().y(), before.center().y(), 0.5);
+
+  QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, Centre(STATUS_TAB));
+  QCoreApplication::processEvents();
+  Frames(3);
+  EXPECT_EQ(SceneRect(icon), before);
+  EXPECT_TRUE(Active("Canvas/MenuCtr/menuPanels/status")) << "the tap switched the panel";
+  EXPECT_FALSE(Active(QUEST_PANEL));
+}
+
+TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
+  engine::GameObject& panel = *scene_.Find(QUEST_PANEL);
+  engine::GameObject& icon = scene_.Instantiate(ItemIconTemplate(), &panel);
+  icon.GetComponent<engine::RectTransform>()->SetLocalPosition({0, 0, 0});
+  auto* frame = icon.Find("bg")->GetComponent<engine::Image>();
+  icon.Find("image")->GetComponent<engine::Image>()->SetSprite({"equips", 0});
+  Frames(1);
+
+  struct Case {
+    int rarity;
+    QColor colour;
+  };
+  const Case cases[] = {
+      {0, "#ffffff"}, {1, "#90ee90"}, {2, "#d8bfd8"}, {3, "#ffa07a"}, {4, "#ff6347"}};
+  for (const Case& c : cases) {
+    frame->SetSprite({"bgs", c.rarity});
+    Frames(1);
+    // The ring runs round the icon's square, the top 64 px of the icon.
+    const QRectF box = SceneRect("Canvas/MenuCtr/menuPanels/quest/ItemIcon");
+    const QRectF square(box.center().x() - 32, box.top(), 64, 64);
+    const QImage shot = view_->grabWindow();
+    const QColor left =
+        shot.pixelColor(QPointF(square.left() + 1.5, square.center().y()).toPoint());
+    const QColor top = shot.pixelColor(QPointF(square.center().x(), square.top() + 1.5).toPoint());
+    for (const QColor& seen : {left, top}) {
+      EXPECT_NEAR(seen.red(), c.colour.red(), 12) << "rarity " << c.rarity;
+      EXPECT_NEAR(seen.green(), c.colour.green(), 12) << "rarity " << c.rarity;
+      EXPECT_NEAR(seen.blue(), c.colour.blue(), 12) << "rarity " << c.rarity;
+    }
+  }
+}
+
+TEST_F(SkinViewTest, RichTextIsDrawnInItsColours) {
+  engine::GameObject& panel = *scene_.Find(QUEST_PANEL);
+  engine::GameObject& line = panel.CreateChild("line");
+  line.AddComponent<engine::RectTransform>().SetSize({300.0f, 40.0f});
+  auto& label = line.AddComponent<engine::Label>();
+  label.SetFontSize(28.0f);
+  label.SetText("<color=#ff0000>■■■■■■</color>");
+  Frames(1);
+
+  auto redPixels = [&] {
+    const QRect area = SceneRect("Canvas/MenuCtr/menuPanels/quest/line").toRect();
+    const QImage shot = view_->grabWindow();
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+      }
+    }
+    return red;
+  };
+  EXPECT_GT(redPixels(), 200) << "the tag coloured the text, and is not shown itself";
+  label.SetText("■■■■■■");
+  Frames(1);
+  EXPECT_EQ(redPixels(), 0);
+}
+
+TEST_F(SkinViewTest, TheConfirmDialogKeepsTapsOffTheScreenBelow) {
+  NortifyMgr::Instance()->Confirm("削除しますか?");
+  Frames(1);
+  ASSERT_TRUE(Active("Canvas/NortifyMgr/confirmPanel"));
+  Tap(SETTING_TAB);  // under the dimmed backdrop
+  Frames(1);
+  EXPECT_TRUE(Active(QUEST_PANEL)) << "the menu did not get the tap";
+
+  Tap("Canvas/NortifyMgr/confirmPanel/card/cancel");
+  Frames(1);
+  EXPECT_FALSE(Active("Canvas/NortifyMgr/confirmPanel"));
+  Tap(SETTING_TAB);
+  Frames(1);
+  EXPECT_TRUE(Active("Canvas/MenuCtr/menuPanels/setting")) << "with the dialog gone, it does";
+}
+
+TEST_F(SkinViewTest, TheVideoCoversTheScreenWithACountdown) {
+  auto named = [&](const char* name) {
+    return FindItem([name](QQuickItem* item) { return item->objectName() == name; });
+  };
+  QQuickItem* overlay = named("videoOverlay");
+  QQuickItem* countdown = named("videoCountdown");
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_FALSE(overlay->isVisible());
+
+  GameMgr::Instance()->UserChoseToWatchAd();
+  Frames(1);
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_EQ(overlay->mapRectToScene(QRectF(0, 0, overlay->width(), overlay->height())),
+            QRectF(0, 0, 390, 844));
+  EXPECT_EQ(countdown->property("text").toString(), "5");
+  Frames(30);
+  EXPECT_EQ(countdown->property("text").toString(), "4");
+  Tap(SETTING_TAB);
+  Frames(1);
+  EXPECT_TRUE(Active(QUEST_PANEL)) << "the video takes every tap";
+
+  Frames(5 * 30);
+  EXPECT_FALSE(overlay->isVisible()) << "the service ended the video";
+}
+
+}  // namespace
+}  // namespace tabiji::app
