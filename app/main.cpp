@@ -53,11 +53,11 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
   }
 
   engine::ScopedPlatform platform(std::make_shared<tabiji::app::QtPlatform>());
-  // The game's sounds, made by the build beside the program. A window nobody
-  // sees (offscreen tests, benchmarks) plays nothing and leaves the sound
-  // devices alone; the players keep their state all the same.
+  // The game's sounds, made by the build beside the program. Muted, or with a
+  // window nobody sees (offscreen tests, benchmarks), nothing plays and the
+  // sound devices are left alone; the players keep their state all the same.
   const QString platformName = QGuiApplication::platformName();
-  const bool heard = platformName != "offscreen" && platformName != "minimal";
+  const bool heard = !options.mute && platformName != "offscreen" && platformName != "minimal";
   engine::ScopedAudioSystem audio(
       tabiji::app::QtAudioSystem::Create(tabiji::app::QtAudioSystem::DefaultSoundsFolder(),
                                          heard ? tabiji::app::QtAudioSystem::Output::Auto

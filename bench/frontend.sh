@@ -4,10 +4,15 @@
 # CPU time the program spends over ten seconds idling on the start screen.
 # Usage: bench/frontend.sh [PROGRAM]   (default: build/tabiji; build it first)
 # Runs offscreen unless QT_QPA_PLATFORM names another platform (xcb on a desktop).
+# Offscreen the program plays no sound, so the figures are the game's and the
+# skin's alone (the start screen: banner strip, quest panel, bottom menu); on a
+# desktop with sound the music's decoding counts too (pass PROGRAM_ARGS=--mute
+# to leave it out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-${TABIJI_BUILD_DIR:-build}/tabiji}
+read -r -a extra <<<"${PROGRAM_ARGS:-}"
 if [ ! -x "$program" ]; then
   echo "no program at $program: build it first (cmake --build build --target tabiji)" >&2
   exit 1
@@ -28,7 +33,8 @@ times=()
 for run in 1 2 3 4 5; do
   save="$work/save-$run"
   start=$(date +%s%3N)
-  line=$("$program" --save-dir "$save" --frames 10 --report-timing 2>&1 | grep "first frame" || true)
+  line=$("$program" --save-dir "$save" --frames 10 --report-timing "${extra[@]}" 2>&1 |
+    grep "first frame" || true)
   at=$(sed -n 's/.*at \([0-9]*\) ms since the epoch.*/\1/p' <<<"$line")
   if [ -z "$at" ]; then
     echo "run $run: no first frame reported" >&2
@@ -40,7 +46,7 @@ sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "launch to first frame: median ${sorted[2]} ms (runs: ${times[*]} ms)"
 
 # Idle: let the start screen settle, then read the process's CPU clock over 10 s.
-"$program" --save-dir "$work/save-idle" >/dev/null 2>&1 &
+"$program" --save-dir "$work/save-idle" "${extra[@]}" >/dev/null 2>&1 &
 pid=$!
 sleep 2
 # Nanoseconds on a CPU, summed over the program's threads (the render thread too).

@@ -16,10 +16,12 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   QCommandLineOption failOnWarnings("fail-on-warnings",
                                     "Exit with an error if any Qt or QML warning appeared.");
   QCommandLineOption reportTiming("report-timing", "Print when the first frame was shown.");
+  QCommandLineOption mute("mute", "Play no sound.");
   QCommandLineOption smoke("smoke",
                            "For tests: tap through every screen, raise a toast, the confirm "
                            "dialog and the video, with a screenshot of each; fail on a miss.");
-  parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, smoke});
+  parser.addOptions(
+      {saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute, smoke});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -46,6 +48,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.screenshotDir = parser.value(screenshotDir);
   options.failOnWarnings = parser.isSet(failOnWarnings);
   options.reportTiming = parser.isSet(reportTiming);
+  options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
   return options;
 }

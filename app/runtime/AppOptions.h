@@ -13,6 +13,7 @@ namespace tabiji::app {
 //   --screenshot-dir DIR  write PNGs of the window there (after the first and last frame)
 //   --fail-on-warnings    exit non-zero if Qt or QML printed any warning
 //   --report-timing       print when the first frame was rendered
+//   --mute                play no sound and leave the sound devices alone
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
 struct AppOptions {
   QString saveDir;
@@ -21,6 +22,7 @@ struct AppOptions {
   QString screenshotDir;
   bool failOnWarnings = false;
   bool reportTiming = false;
+  bool mute = false;
   bool smoke = false;
 
   // Parses `arguments` (the program name first). On a bad command line, returns

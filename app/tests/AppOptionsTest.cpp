@@ -13,7 +13,7 @@ std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
-                        "shots", "--fail-on-warnings", "--report-timing", "--smoke"});
+                        "shots", "--fail-on-warnings", "--report-timing", "--mute", "--smoke"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->saveDir, "/tmp/s");
   EXPECT_EQ(options->frames, 300);
@@ -21,6 +21,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_EQ(options->screenshotDir, "shots");
   EXPECT_TRUE(options->failOnWarnings);
   EXPECT_TRUE(options->reportTiming);
+  EXPECT_TRUE(options->mute);
   EXPECT_TRUE(options->smoke);
 }
 
@@ -31,6 +32,7 @@ TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
   EXPECT_EQ(options->frames, -1);
   EXPECT_FALSE(options->fast);
   EXPECT_FALSE(options->failOnWarnings);
+  EXPECT_FALSE(options->mute);
   EXPECT_FALSE(options->smoke);
 }
 
