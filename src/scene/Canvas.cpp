@@ -25,7 +25,7 @@ engine::Template ToastTemplate() {
   return {"nortify", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>().SetSize(TOAST);
             root.AddComponent<engine::CanvasGroup>();
-            root.AddComponent<engine::Image>().SetColor({0.13f, 0.13f, 0.15f, 0.97f});
+            root.AddComponent<engine::Image>().SetColor({0.13f, 0.13f, 0.15f, 1.0f});
             // Right of the item's square. The pivot places it with no offset,
             // so its x is the game's slide alone.
             constexpr float left = TOAST_PAD + TOAST_ICON + 10.0f, right = 16.0f;
