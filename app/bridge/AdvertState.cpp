@@ -8,19 +8,18 @@
 
 namespace tabiji::app {
 
-void AdvertState::Poll(double unscaledTime) {
+void AdvertState::Poll() {
   std::shared_ptr<engine::IAdService> service = engine::AdService::Get();
   auto* offline = dynamic_cast<engine::OfflineAdService*>(service.get());
 
   const bool banner = offline != nullptr && offline->HasBanner() && offline->IsBannerLoaded();
   const bool showing = offline != nullptr && offline->IsShowing();
   const qreal seconds = offline != nullptr ? offline->VideoSeconds() : 0.0;
-  if (showing && !videoShowing_) videoStart_ = unscaledTime;
   int left = 0;
   qreal progress = 0;
   if (showing) {
-    const double elapsed = std::max(0.0, unscaledTime - videoStart_);
-    // At least one while it shows: the service, not our clock, ends the video.
+    // The service counts the video on real time; at least one while it shows.
+    const double elapsed = std::max(0.0, static_cast<double>(offline->Elapsed()));
     left = std::max(1, static_cast<int>(std::ceil(seconds - elapsed - 1e-6)));
     progress = seconds > 0 ? std::min(1.0, elapsed / seconds) : 1.0;
   }

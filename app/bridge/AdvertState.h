@@ -36,9 +36,9 @@ class AdvertState : public QObject {
   // The part of the video played, 0 to 1.
   qreal Progress() const { return progress_; }
 
-  // Reads the ad service; `unscaledTime` is the scene's real-time clock.
+  // Reads the ad service (the video's own count of the seconds it played).
   // Raises changed() only when something the skin shows moved.
-  void Poll(double unscaledTime);
+  void Poll();
 
  signals:
   void changed();
@@ -49,7 +49,6 @@ class AdvertState : public QObject {
   qreal videoSeconds_ = 0;
   int secondsLeft_ = 0;
   qreal progress_ = 0;
-  double videoStart_ = 0;
 };
 
 }  // namespace tabiji::app

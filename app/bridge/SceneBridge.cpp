@@ -137,7 +137,7 @@ void SceneBridge::Sync() {
     serial_ = journal.Serial();
   }
 
-  adverts_->Poll(scene_.GetTime().unscaledTime);
+  adverts_->Poll();
 
   // Last, so that parents have already dropped them from their lists.
   for (SceneObject* object : gone) RetireObject(object);

@@ -112,7 +112,7 @@ class SdkAdService : public engine::IAdService {
 TEST(AdvertStateOtherServiceTest, AnotherServiceIsNotDrawn) {
   engine::ScopedAdService scoped(std::make_shared<SdkAdService>());
   AdvertState state;
-  state.Poll(0.0);
+  state.Poll();
   EXPECT_FALSE(state.BannerShown());
   EXPECT_FALSE(state.VideoShowing());
   EXPECT_EQ(state.SecondsLeft(), 0);

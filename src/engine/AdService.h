@@ -106,6 +106,8 @@ class OfflineAdService : public IAdService {
   // Negative or NaN counts as 0 (the video ends at the next Update).
   void SetVideoSeconds(float seconds);
   float VideoSeconds() const { return videoSeconds_; }
+  // Real seconds the showing video has played.
+  float Elapsed() const { return elapsed_; }
   void SetReward(AdReward reward) { reward_ = std::move(reward); }
 
   bool IsInitialized() const { return initialized_; }
