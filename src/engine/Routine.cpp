@@ -182,21 +182,16 @@ void RoutineRunner::Resume(const std::shared_ptr<RoutineState>& state) {
   CurrentRunnerSlot() = previous;
 }
 
-void RoutineRunner::Step() {
+void RoutineRunner::Step() { StepPass(false); }
+
+void RoutineRunner::StepEndOfFrame() { StepPass(true); }
+
+void RoutineRunner::StepPass(bool endOfFrame) {
   // Routines started during this pass wait for the next one.
   auto snapshot = routines_;
   for (auto& state : snapshot) {
     if (state->Done()) continue;
-    if (Ready(*state, false)) Resume(state);
-  }
-  Collect();
-}
-
-void RoutineRunner::StepEndOfFrame() {
-  auto snapshot = routines_;
-  for (auto& state : snapshot) {
-    if (state->Done()) continue;
-    if (Ready(*state, true)) Resume(state);
+    if (Ready(*state, endOfFrame)) Resume(state);
   }
   Collect();
 }

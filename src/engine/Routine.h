@@ -136,6 +136,7 @@ class RoutineRunner {
   const Time* GetTime() const { return clock_(); }
 
  private:
+  void StepPass(bool endOfFrame);
   void Resume(const std::shared_ptr<RoutineState>& state);
   bool Ready(const RoutineState& state, bool endOfFrame) const;
   void Collect();
