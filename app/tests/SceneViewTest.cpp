@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "DemoScene.h"
+#include "ViewTest.h"
 #include "bridge/SceneBridge.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Label.h"
@@ -24,9 +25,8 @@
 namespace tabiji::app {
 namespace {
 
-// The demo scene in the generic view, in a 390×844 window offscreen, driven
-// through real mouse events. Every test also fails on any QML warning.
-class SceneViewTest : public testing::Test {
+// The demo scene in the generic view.
+class SceneViewTest : public ViewTest {
  protected:
   void SetUp() override {
     sprites_ = tabiji::SpriteMap::Parse(
@@ -36,77 +36,12 @@ class SceneViewTest : public testing::Test {
                        "events": [{"emoji": "📦"}]}})",
         "test");
     BuildDemoScene(scene_);
-    bridge_ = std::make_unique<SceneBridge>(scene_, sprites_);
-    SceneBridge::SetInstance(bridge_.get());
-    warningsBefore_ = MessageCounter::Warnings();
-    view_ = std::make_unique<QQuickView>();
-    view_->setResizeMode(QQuickView::SizeRootObjectToView);
-    view_->setColor(QColor("#121212"));
-    view_->resize(390, 844);
-    view_->setSource(QUrl("qrc:/Tabiji/SceneTree.qml"));
-    ASSERT_EQ(view_->status(), QQuickView::Ready);
-    view_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
-    Frames(1);
-  }
-
-  void TearDown() override {
-    view_.reset();
-    EXPECT_EQ(MessageCounter::Warnings(), warningsBefore_) << "QML printed warnings";
-    bridge_.reset();
-    SceneBridge::SetInstance(nullptr);
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      scene_.Tick(1.0f / 30.0f);
-      bridge_->Sync();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-
-  // The item that draws the object at `path`.
-  QQuickItem* ViewOf(const char* path) {
-    SceneObject* object = bridge_->find(path);
-    if (object == nullptr) return nullptr;
-    QQuickItem* found = nullptr;
-    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
-      if (found != nullptr) return;
-      if (item->property("childDelegate").isValid() &&
-          item->property("object").value<SceneObject*>() == object) {
-        found = item;
-        return;
-      }
-      for (QQuickItem* child : item->childItems()) visit(child);
-    };
-    visit(view_->contentItem());
-    return found;
-  }
-
-  QRectF SceneRect(const char* path) {
-    QQuickItem* item = ViewOf(path);
-    if (item == nullptr) return {};
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  }
-
-  void Tap(const char* path) {
-    QQuickItem* item = ViewOf(path);
-    ASSERT_NE(item, nullptr) << path;
-    QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, centre.toPoint());
-    QCoreApplication::processEvents();
+    ShowView(1);
   }
 
   std::string Text(const char* path) {
     return scene_.Find(path)->GetComponent<engine::Label>()->Text();
   }
-
-  engine::Scene scene_;
-  tabiji::SpriteMap sprites_;
-  std::unique_ptr<SceneBridge> bridge_;
-  std::unique_ptr<QQuickView> view_;
-  int warningsBefore_ = 0;
 };
 
 TEST_F(SceneViewTest, PlacesObjectsByTheirRects) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "ViewTest.h"
 #include "bridge/SceneBridge.h"
 #include "core/GameMgr.h"
 #include "engine/AdService.h"
@@ -25,82 +26,19 @@
 namespace tabiji::app {
 namespace {
 
-// The whole game scene with the shipped sprite map, drawn by the skin in a
-// 390×844 window offscreen (the canvas at its own size), driven through real
-// mouse events. Every test also fails on any QML warning.
-class SkinViewTest : public testing::Test {
+// The whole game scene with the shipped sprite map, drawn by the skin (the
+// canvas at its own size).
+class SkinViewTest : public ViewTest {
  protected:
   void SetUp() override {
     GameSceneOptions options;
     options.store = std::make_shared<engine::SqliteSaveStore>(":memory:");
     sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
     BuildGameScene(scene_, options);
-    bridge_ = std::make_unique<SceneBridge>(scene_, sprites_);
-    SceneBridge::SetInstance(bridge_.get());
-    warningsBefore_ = MessageCounter::Warnings();
-    view_ = std::make_unique<QQuickView>();
-    view_->setResizeMode(QQuickView::SizeRootObjectToView);
-    view_->setColor(QColor("#121212"));
-    view_->resize(390, 844);
-    view_->setSource(QUrl("qrc:/Tabiji/SceneTree.qml"));
-    ASSERT_EQ(view_->status(), QQuickView::Ready);
-    view_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
-    Frames(2);  // the game starts, the menu shows its first panel
+    ShowView(2);  // the game starts, the menu shows its first panel
   }
 
-  void TearDown() override {
-    view_.reset();
-    EXPECT_EQ(MessageCounter::Warnings(), warningsBefore_) << "QML printed warnings";
-    bridge_.reset();
-    SceneBridge::SetInstance(nullptr);
-  }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      scene_.Tick(1.0f / 30.0f);
-      bridge_->Sync();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-
-  // The first item under the window's content for which `match` holds.
-  QQuickItem* FindItem(const std::function<bool(QQuickItem*)>& match) {
-    std::vector<QQuickItem*> stack{view_->contentItem()};
-    while (!stack.empty()) {
-      QQuickItem* item = stack.back();
-      stack.pop_back();
-      if (match(item)) return item;
-      for (QQuickItem* child : item->childItems()) stack.push_back(child);
-    }
-    return nullptr;
-  }
-  QQuickItem* ViewOf(const char* path) {
-    SceneObject* object = bridge_->find(path);
-    if (object == nullptr) return nullptr;
-    return FindItem([object](QQuickItem* item) {
-      return item->property("childDelegate").isValid() &&
-             item->property("object").value<SceneObject*>() == object;
-    });
-  }
-  QRectF SceneRect(const char* path) {
-    QQuickItem* item = ViewOf(path);
-    if (item == nullptr) return {};
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  }
-  QPoint Centre(const char* path) { return SceneRect(path).center().toPoint(); }
-  void Tap(const char* path) {
-    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, Centre(path));
-    QCoreApplication::processEvents();
-  }
   bool Active(const char* path) { return scene_.Find(path)->ActiveInHierarchy(); }
-
-  engine::Scene scene_;
-  tabiji::SpriteMap sprites_;
-  std::unique_ptr<SceneBridge> bridge_;
-  std::unique_ptr<QQuickView> view_;
-  int warningsBefore_ = 0;
 };
 
 constexpr const char* STATUS_TAB = "Canvas/MenuCtr/menuTgls/status";

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "bridge/SceneBridge.h"
+#include "engine/Scene.h"
+#include "runtime/MessageCounter.h"
+#include "ui/SpriteMap.h"
+
+namespace tabiji::app {
+
+// A scene drawn by the QML views in a 390×844 window offscreen, driven through
+// real mouse events. A test fixture builds `scene_` and `sprites_`, then calls
+// ShowView. Every test also fails on any QML warning.
+class ViewTest : public testing::Test {
+ protected:
+  void ShowView(int warmUpFrames) {
+    bridge_ = std::make_unique<SceneBridge>(scene_, sprites_);
+    SceneBridge::SetInstance(bridge_.get());
+    warningsBefore_ = MessageCounter::Warnings();
+    view_ = std::make_unique<QQuickView>();
+    view_->setResizeMode(QQuickView::SizeRootObjectToView);
+    view_->setColor(QColor("#121212"));
+    view_->resize(390, 844);
+    view_->setSource(QUrl("qrc:/Tabiji/SceneTree.qml"));
+    ASSERT_EQ(view_->status(), QQuickView::Ready);
+    view_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
+    Frames(warmUpFrames);
+  }
+
+  void TearDown() override {
+    view_.reset();
+    EXPECT_EQ(MessageCounter::Warnings(), warningsBefore_) << "QML printed warnings";
+    bridge_.reset();
+    SceneBridge::SetInstance(nullptr);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      scene_.Tick(1.0f / 30.0f);
+      bridge_->Sync();
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+
+  // The first item under the window's content for which `match` holds.
+  QQuickItem* FindItem(const std::function<bool(QQuickItem*)>& match) {
+    std::vector<QQuickItem*> stack{view_->contentItem()};
+    while (!stack.empty()) {
+      QQuickItem* item = stack.back();
+      stack.pop_back();
+      if (match(item)) return item;
+      for (QQuickItem* child : item->childItems()) stack.push_back(child);
+    }
+    return nullptr;
+  }
+
+  // The item that draws the object at `path`.
+  QQuickItem* ViewOf(const char* path) {
+    SceneObject* object = bridge_->find(path);
+    if (object == nullptr) return nullptr;
+    return FindItem([object](QQuickItem* item) {
+      return item->property("childDelegate").isValid() &&
+             item->property("object").value<SceneObject*>() == object;
+    });
+  }
+
+  QRectF SceneRect(const char* path) {
+    QQuickItem* item = ViewOf(path);
+    if (item == nullptr) return {};
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  }
+
+  QPoint Centre(const char* path) { return SceneRect(path).center().toPoint(); }
+
+  void Tap(const char* path) {
+    ASSERT_NE(ViewOf(path), nullptr) << path;
+    QTest::mouseClick(view_.get(), Qt::LeftButton, {}, Centre(path));
+    QCoreApplication::processEvents();
+  }
+
+  engine::Scene scene_;
+  tabiji::SpriteMap sprites_;
+  std::unique_ptr<SceneBridge> bridge_;
+  std::unique_ptr<QQuickView> view_;
+  int warningsBefore_ = 0;
+};
+
+}  // namespace tabiji::app
