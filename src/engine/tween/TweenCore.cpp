@@ -72,16 +72,7 @@ void TweenCore::Advance(double dt) {
   if (killed_ || !playing) return;
   if (started_ && !(dt > 0.0)) return;  // nothing moves while the time scale is 0
   if (dt > 0.0) elapsed_ += dt;
-  Step step = Step::Running;
-  try {
-    step = GoTo(elapsed_);
-  } catch (const std::exception& e) {
-    Fail(e.what());
-    return;
-  } catch (...) {
-    Fail("unknown error");
-    return;
-  }
+  Step step = SafeGoTo(elapsed_);
   if (killed_) return;
   if (step == Step::Completed) {
     Invoke(onComplete);
@@ -92,6 +83,17 @@ void TweenCore::Advance(double dt) {
     completeRequested_ = false;
     Kill(true);
   }
+}
+
+TweenCore::Step TweenCore::SafeGoTo(double t) {
+  try {
+    return GoTo(t);
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  } catch (...) {
+    Fail("unknown error");
+  }
+  return Step::Gone;
 }
 
 TweenCore::Step TweenCore::GoTo(double t) {
@@ -153,16 +155,7 @@ void TweenCore::Kill(bool complete) {
       return;
     }
     if (loops < 0) loops = std::max(cycle_, 0) + 1;
-    Step step = Step::Running;
-    try {
-      step = GoTo(FullDuration());
-    } catch (const std::exception& e) {
-      Fail(e.what());
-      return;
-    } catch (...) {
-      Fail("unknown error");
-      return;
-    }
+    Step step = SafeGoTo(FullDuration());
     if (killed_) return;
     if (step == Step::Completed) Invoke(onComplete);
     if (killed_) return;

@@ -61,6 +61,8 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   // Shows the tween at time t (clamped to 0..FullDuration()). Completed is returned
   // once, when the end is reached; Gone when the target is destroyed.
   Step GoTo(double t);
+  // GoTo, with a throwing setter or callback logged and the tween dropped.
+  Step SafeGoTo(double t);
   // Stops the tween; with `complete`, first jumps to its end (an endless loop ends
   // its current round) and runs OnComplete. OnKill runs either way.
   void Kill(bool complete);
