@@ -85,9 +85,12 @@ engine::Routine BattleWatch::StartWave() {
   }
   co_await engine::WaitForSeconds{ACTS_START_DELAY};
   // A wave without a living enemy (an empty wave in the place's data) or without
-  // a living member would wait for a death that never comes: end it now.
+  // a living member would wait for a death that never comes: end it now. An
+  // empty wave ends the battle as one taken from the queue does: the waves
+  // behind it are not fought.
   if (IsAllEnemyDead() || IsAllPlayerDead()) {
     engine::Log::Warning(CHANNEL, "Wave " + std::to_string(wave) + " has no one to fight");
+    if (enemies.empty()) allEnemies.clear();
     CheckBattleEnd();
     co_return;
   }

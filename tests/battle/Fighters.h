@@ -55,11 +55,12 @@ class Steered : public Base {
   using Base::Base;
 };
 
-// A party member at `position` (1..5) of job 1.
+// A party member at `position` (1..5), of job 1 unless told.
 class TestPlayer : public Steered<Player> {
  public:
-  TestPlayer(std::string name, int32_t position, const Status& s, std::vector<const Skill*> sk)
-      : Steered<Player>(Attribute(), 1, std::move(name)) {
+  TestPlayer(std::string name, int32_t position, const Status& s, std::vector<const Skill*> sk,
+             int32_t jobId = 1)
+      : Steered<Player>(Attribute(), jobId, std::move(name)) {
     SetPosition(position);
     stats = s;
     skills = std::move(sk);
