@@ -55,8 +55,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base hooks mark the component as having none of its own, so the frame
+  // loop passes it over from then on (most components never update).
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -70,6 +72,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since
   bool destroyed_ = false;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
   RoutineRunner routines_;
   std::vector<std::function<void()>> onDestroyed_;
 };

@@ -13,10 +13,19 @@ Scene*& CurrentScene() {
   return current;
 }
 
-template <class T>
-void ForEachLive(std::vector<std::weak_ptr<T>>& list, size_t count, const auto& f) {
+// Over the first `count` entries that are still alive; `list` may grow meanwhile.
+template <class List>
+void ForEachLive(List& list, size_t count, const auto& f) {
   for (size_t i = 0; i < count && i < list.size(); ++i) {
-    if (auto item = list[i].lock()) f(*item);
+    if (auto item = list[i].weak.lock()) f(*item);
+  }
+}
+
+// The same inside a frame, where nothing is freed until its end (see Registered).
+template <class List>
+void ForEachInFrame(List& list, size_t count, const auto& f) {
+  for (size_t i = 0; i < count && i < list.size(); ++i) {
+    if (!list[i].weak.expired()) f(*list[i].raw);
   }
 }
 
@@ -85,7 +94,7 @@ GameObject& Scene::Instantiate(const Template& tmpl, GameObject* parent) {
 }
 
 void Scene::Register(const std::shared_ptr<Component>& component) {
-  components_.push_back(component);
+  components_.push_back({component, component.get()});
   if (!component->owner_->ActiveInHierarchy()) return;  // woken on first activation
   if (batchDepth_ > 0) {
     pendingAwake_.push_back(component);
@@ -230,30 +239,34 @@ void Scene::Tick(float realDeltaSeconds) {
   ++time_.frameCount;
 
   size_t n = components_.size();
-  ForEachLive(components_, n, [&](Component& c) {
+  ForEachInFrame(components_, n, [&](Component& c) {
     if (c.awoken_ && !c.started_ && c.IsActiveAndEnabled()) {
       c.started_ = true;
       Guard("Start", [&] { c.Start(); });
     }
   });
-  ForEachLive(components_, n, [&](Component& c) {
-    if (c.started_ && c.IsActiveAndEnabled()) Guard("Update", [&] { c.Update(); });
+  ForEachInFrame(components_, n, [&](Component& c) {
+    if (!c.noUpdate_ && c.started_ && c.IsActiveAndEnabled()) Guard("Update", [&] { c.Update(); });
   });
-  ForEachLive(components_, components_.size(), [&](Component& c) {
-    if (!c.destroyed_) Guard("routine", [&] { c.routines_.Step(); });
+  ForEachInFrame(components_, components_.size(), [&](Component& c) {
+    if (!c.destroyed_ && !c.routines_.Empty()) Guard("routine", [&] { c.routines_.Step(); });
   });
   for (size_t i = 0; i < systems_.size(); ++i) {
     Guard("system", [&] { systems_[i]->Tick(*this); });
   }
-  ForEachLive(components_, n, [&](Component& c) {
-    if (c.started_ && c.IsActiveAndEnabled()) Guard("LateUpdate", [&] { c.LateUpdate(); });
+  ForEachInFrame(components_, n, [&](Component& c) {
+    if (!c.noLateUpdate_ && c.started_ && c.IsActiveAndEnabled()) {
+      Guard("LateUpdate", [&] { c.LateUpdate(); });
+    }
   });
-  ForEachLive(components_, components_.size(), [&](Component& c) {
-    if (!c.destroyed_) Guard("routine", [&] { c.routines_.StepEndOfFrame(); });
+  ForEachInFrame(components_, components_.size(), [&](Component& c) {
+    if (!c.destroyed_ && !c.routines_.Empty()) {
+      Guard("routine", [&] { c.routines_.StepEndOfFrame(); });
+    }
   });
   FlushDestroyed();
   components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](const auto& w) { return w.expired(); }),
+                                   [](const Registered& r) { return r.weak.expired(); }),
                     components_.end());
   inFrame_ = false;
 }

@@ -88,7 +88,14 @@ class Scene {
 
   Time time_;
   std::vector<std::shared_ptr<GameObject>> roots_;
-  std::vector<std::weak_ptr<Component>> components_;  // creation order
+  // Creation order. The raw pointer spares the frame loop a lock per component:
+  // inside a frame nothing is freed before the deferred destroys at its end, so
+  // an entry that has not expired is safe to use as it is.
+  struct Registered {
+    std::weak_ptr<Component> weak;
+    Component* raw;
+  };
+  std::vector<Registered> components_;
   std::vector<std::weak_ptr<Component>> pendingAwake_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;
