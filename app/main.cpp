@@ -14,6 +14,7 @@
 
 #include "audio/QtAudioSystem.h"
 #include "bridge/SceneBridge.h"
+#include "debug/PracticeBattle.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -93,6 +94,18 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
     }
     MainLoop loop(scene, bridge, {frames, options.fast});
     if (tour) QObject::connect(&loop, &MainLoop::frameDone, tour.get(), &SmokeTour::OnFrame);
+    if (options.battlePlace > 0) {
+      // Once the game has started (its first frame), so the party exists.
+      QObject::connect(&loop, &MainLoop::frameDone, &app,
+                       [&options, &scene, done = false](qint64) mutable {
+                         if (done) return;
+                         done = true;
+                         auto* practice = scene.FindFirstActive<tabiji::PracticeBattle>();
+                         if (practice == nullptr || !practice->BeginAtPlace(options.battlePlace)) {
+                           Print(QString("no battle at place %1").arg(options.battlePlace));
+                         }
+                       });
+    }
 
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,

@@ -20,8 +20,12 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   QCommandLineOption smoke("smoke",
                            "For tests: tap through every screen, raise a toast, the confirm "
                            "dialog and the video, with a screenshot of each; fail on a miss.");
+  QCommandLineOption battle("battle",
+                            "Development: start with a battle of the first party against waves "
+                            "of the enemies of place <id>.",
+                            "id");
   parser.addOptions(
-      {saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute, smoke});
+      {saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute, smoke, battle});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -50,6 +54,14 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.reportTiming = parser.isSet(reportTiming);
   options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
+  if (parser.isSet(battle)) {
+    bool ok = false;
+    options.battlePlace = parser.value(battle).toInt(&ok);
+    if (!ok || options.battlePlace < 1) {
+      if (error) *error = "--battle needs a place id of at least 1: " + parser.value(battle);
+      return std::nullopt;
+    }
+  }
   return options;
 }
 

@@ -14,6 +14,8 @@ namespace tabiji::app {
 //   --fail-on-warnings    exit non-zero if Qt or QML printed any warning
 //   --report-timing       print when the first frame was rendered
 //   --mute                play no sound and leave the sound devices alone
+//   --battle PLACE        development: a battle of the first party against waves
+//                         drawn from the enemies of the place with that id
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
 struct AppOptions {
   QString saveDir;
@@ -24,6 +26,7 @@ struct AppOptions {
   bool reportTiming = false;
   bool mute = false;
   bool smoke = false;
+  int battlePlace = 0;  // 0: none
 
   // Parses `arguments` (the program name first). On a bad command line, returns
   // nothing and sets `error`; --help and --version print and exit.

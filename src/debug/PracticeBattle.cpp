@@ -4,6 +4,9 @@
 #include <string>
 
 #include "characters/Enemy.h"
+#include "characters/PartyMgr.h"
+#include "characters/Player.h"
+#include "core/GameMgr.h"
 #include "data/DB.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -56,6 +59,31 @@ void PracticeBattle::Begin(BattleWatch::Side party, std::deque<BattleWatch::Side
   watch->host = this;
   watch->Init(std::move(party), std::move(waves));
   StartRoutine(FirstWave());
+}
+
+bool PracticeBattle::BeginAtPlace(int32_t placeId, int32_t difficulty) {
+  const DB* db = DB::Instance();
+  const GameMgr* game = GameMgr::Instance();
+  const Place* place = nullptr;
+  if (db != nullptr) {
+    for (const Place& p : db->GetAllPlaces()) {
+      if (p.id == placeId) place = &p;
+    }
+  }
+  if (place == nullptr) {
+    engine::Log::Error(CHANNEL, "No place for a practice battle: " + std::to_string(placeId));
+    return false;
+  }
+  BattleWatch::Side party;
+  if (game != nullptr && game->partyMgr != nullptr) {
+    for (const auto& p : game->partyMgr->Party()) party.push_back(p);
+  }
+  if (party.empty()) {
+    engine::Log::Error(CHANNEL, "No party for a practice battle");
+    return false;
+  }
+  Begin(std::move(party), WavesOf(*place, difficulty));
+  return true;
 }
 
 engine::Routine PracticeBattle::FirstWave() {

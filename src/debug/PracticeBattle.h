@@ -38,6 +38,9 @@ class PracticeBattle : public engine::Component, public IBattleHost {
   // The waves a place sends: three enemies a wave, and in the last wave the
   // place's boss with its escort, at the place's level for `difficulty` (1..).
   static std::deque<BattleWatch::Side> WavesOf(const Place& place, int32_t difficulty);
+  // The first party against the waves of the place with `placeId`; false (and a
+  // log line) when there is no such place or no party.
+  bool BeginAtPlace(int32_t placeId, int32_t difficulty = 1);
   // Hides the battle screen and puts the game's speed back to normal.
   void Close();
 

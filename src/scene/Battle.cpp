@@ -126,7 +126,7 @@ engine::Template StatusEffectTemplate() {
 engine::Template DamageTextTemplate() {
   return {"damageTxt", [](engine::GameObject& root) {
             auto& label = root.AddComponent<engine::Label>();
-            label.SetFontSize(18.0f);
+            label.SetFontSize(12.0f);
             label.SetAlignment(engine::Alignment::Center);
             Top(root, {120.0f, 52.0f}, -6);
           }};

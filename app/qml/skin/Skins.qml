@@ -19,15 +19,35 @@ QtObject {
     readonly property Component dialogCard: DialogCard {}
     readonly property Component dialogButton: DialogButton {}
     readonly property Component itemIcon: ItemIconView {}
+    readonly property Component battleScreen: BattleScreen {}
+    readonly property Component battleAvatarCard: BattleAvatarCard {}
+    readonly property Component hpBar: HpBar {}
+    readonly property Component actBar: ActBar {}
+    readonly property Component enemyPortrait: EnemyPortrait {}
+    readonly property Component partyPortrait: PartyPortrait {}
+    readonly property Component damageText: DamageText {}
+    readonly property Component skillPopup: SkillPopup {}
+    readonly property Component battleLogStrip: BattleLogStrip {}
+    readonly property Component battleControl: BattleControl {}
+    readonly property Component waveCaption: WaveCaption {}
 
     readonly property string menu: "Canvas/MenuCtr/"
     readonly property string dialog: "Canvas/NortifyMgr/confirmPanel"
+    readonly property string battle: "Canvas/BattleWatch"
+    // The battle's parts by name, found wherever the battle screen makes them.
+    readonly property var battleParts: ({
+        "hpBar": hpBar, "act": actBar, "damageTxt": damageText, "skillPopup": skillPopup,
+        "playerAvatar": battleAvatarCard
+    })
 
     // The names worth a look at the path; every other object is passed over at once.
     readonly property var names: ({
         "Canvas": true, "menuTgls": true, "quest": true, "status": true, "inventory": true,
         "generate": true, "setting": true, "nortify": true, "confirmPanel": true,
-        "card": true, "ok": true, "cancel": true, "ItemIcon": true
+        "card": true, "ok": true, "cancel": true, "ItemIcon": true,
+        "BattleWatch": true, "playerAvatar": true, "hpBar": true, "act": true, "portrait": true,
+        "damageTxt": true, "skillPopup": true, "logCtr": true, "speedTgl": true, "stopTgl": true,
+        "escapeBtn": true, "waveTxt": true
     })
 
     // The skin component for `object`, or null.
@@ -41,6 +61,8 @@ QtObject {
         const parent = path.substring(0, path.length - name.length - 1)
         if (path === "Canvas")
             return screenFrame
+        if (path.startsWith(battle))
+            return battleSkinFor(name, path, parent)
         if (path === menu + "menuTgls")
             return menuBar
         if (parent === menu + "menuTgls")
@@ -55,6 +77,22 @@ QtObject {
             return dialogCard
         if (parent === dialog + "/card" && (name === "ok" || name === "cancel"))
             return dialogButton
+        return null
+    }
+
+    function battleSkinFor(name, path, parent) {
+        if (path === battle)
+            return battleScreen
+        if (battleParts[name] !== undefined)
+            return battleParts[name]
+        if (name === "portrait")
+            return parent.endsWith("/enemyAvatar") ? enemyPortrait : partyPortrait
+        if (path === battle + "/logCtr")
+            return battleLogStrip
+        if (path === battle + "/view/waveTxt")
+            return waveCaption
+        if (parent === battle + "/view")
+            return battleControl
         return null
     }
 }
