@@ -38,7 +38,7 @@ struct Color {
   static Color Black() { return {0, 0, 0, 1}; }
   static Color Clear() { return {0, 0, 0, 0}; }
   // "#rrggbb" or "#rrggbbaa"; nullopt for anything else.
-  static std::optional<Color> FromHex(std::string_view hex);
+  [[nodiscard]] static std::optional<Color> FromHex(std::string_view hex);
   // "#rrggbbaa".
   std::string ToHex() const;
 };
