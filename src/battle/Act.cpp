@@ -17,8 +17,9 @@ void Act::Init(const Skill* skill, std::shared_ptr<Character> c) {
   if (bar) bar->SetFillAmount(CDRatio());
   counting_.Dispose();
   if (!HasGameObject()) return;  // a unit test's standalone act counts by hand
-  counting_ = engine::Observables::EveryUpdate(scene()).TakeUntilDestroy(*this).Subscribe(
-      [this](int64_t) { Count(time().deltaTime); });
+  counting_ = engine::Observables::EveryUpdate(GetScene())
+                  .TakeUntilDestroy(*this)
+                  .Subscribe([this](int64_t) { Count(GetTime().deltaTime); });
 }
 
 void Act::Count(float deltaTime) {

@@ -17,11 +17,11 @@ void BattleAvatar::Init(const Character& c) {
 void BattleAvatar::SetStatusEffectGoParent(StatusEffect& s) {
   engine::GameObject* parent = statusEffectIconParent.Get();
   if (parent == nullptr || !s.HasGameObject()) return;
-  s.gameObject().SetParent(parent);
+  s.GetGameObject().SetParent(parent);
 }
 
 void BattleAvatar::ShowAvatar(bool show) {
-  gameObject().SetActive(show);
+  GetGameObject().SetActive(show);
 }
 
 void BattleAvatar::SetHPParts(const Character& character) {

@@ -24,10 +24,10 @@ std::string Colored(const Character& c) {
 void BattleLogCtr::Init() {
   // Every line object, also those the log no longer counts.
   if (engine::GameObject* area = parent.Get()) {
-    for (const auto& child : area->Children()) scene().Destroy(*child);
+    for (const auto& child : area->Children()) GetScene().Destroy(*child);
   } else {
     for (auto& line : queue) {
-      if (engine::GameObject* g = line.Get()) scene().Destroy(*g);
+      if (engine::GameObject* g = line.Get()) GetScene().Destroy(*g);
     }
   }
   queue.clear();
@@ -35,14 +35,14 @@ void BattleLogCtr::Init() {
 
 void BattleLogCtr::Push(std::string txt) {
   if (static_cast<int32_t>(queue.size()) >= MAXNUM) {
-    if (engine::GameObject* oldest = queue.front().Get()) scene().Destroy(*oldest);
+    if (engine::GameObject* oldest = queue.front().Get()) GetScene().Destroy(*oldest);
     queue.pop_front();
   }
   if (!lineTemplate) {
     engine::Log::Error(CHANNEL, "The log has no line template: " + txt);
     return;
   }
-  engine::GameObject& line = scene().Instantiate(lineTemplate, parent.Get());
+  engine::GameObject& line = GetScene().Instantiate(lineTemplate, parent.Get());
   if (auto* label = line.GetComponentInChildren<engine::Label>(true))
     label->SetText(std::move(txt));
   queue.emplace_back(&line);

@@ -43,9 +43,9 @@ void BattleView::GenPlayerAvatars() {
     engine::Log::Error(CHANNEL, "The battle screen has no party area or avatar template");
     return;
   }
-  for (const auto& child : area->Children()) scene().Destroy(*child);
+  for (const auto& child : area->Children()) GetScene().Destroy(*child);
   for (int32_t pos = 1; pos <= PARTY_SLOTS; ++pos) {
-    engine::GameObject& slot = scene().Instantiate(playerAvatarPrefab, area);
+    engine::GameObject& slot = GetScene().Instantiate(playerAvatarPrefab, area);
     auto* avatar = slot.GetComponent<BattleAvatar>();
     if (avatar == nullptr) continue;
     avatar->position = pos;
@@ -74,11 +74,11 @@ BattleAvatar* BattleView::GenAvatar(Character& c) {
       engine::Log::Error(CHANNEL, "The battle screen has no enemy avatar template");
       return nullptr;
     }
-    engine::GameObject& g = scene().Instantiate(enemyAvatarPrefab, enemyAvatarParent.Get());
+    engine::GameObject& g = GetScene().Instantiate(enemyAvatarPrefab, enemyAvatarParent.Get());
     avatar = g.GetComponent<BattleAvatar>();
     if (avatar == nullptr) {
       engine::Log::Error(CHANNEL, "The enemy avatar template has no BattleAvatar");
-      scene().Destroy(g);
+      GetScene().Destroy(g);
       return nullptr;
     }
     const int32_t index = c.position - 1;
@@ -113,7 +113,7 @@ std::vector<Act*> BattleView::GenActs(const std::shared_ptr<Character>& c) {
       engine::Log::Error(CHANNEL, "Skill without a cooldown gets no act: " + skill->name);
       continue;
     }
-    engine::GameObject& bar = scene().Instantiate(actPrefab, avatar->actParent.Get());
+    engine::GameObject& bar = GetScene().Instantiate(actPrefab, avatar->actParent.Get());
     auto* act = bar.GetComponent<Act>();
     if (act == nullptr) continue;
     act->Init(skill, c);
@@ -127,10 +127,10 @@ StatusEffect* BattleView::GenStatusEffect(const Skill* s) {
     engine::Log::Error(CHANNEL, "The battle screen has no status effect template");
     return nullptr;
   }
-  engine::GameObject& g = scene().Instantiate(statusEffectPrefab);
+  engine::GameObject& g = GetScene().Instantiate(statusEffectPrefab);
   auto* effect = g.GetComponent<StatusEffect>();
   if (effect == nullptr) {
-    scene().Destroy(g);
+    GetScene().Destroy(g);
     return nullptr;
   }
   effect->Init(s);
@@ -157,12 +157,12 @@ void BattleView::SetSpeed() {
 
 void BattleView::OnSpeedTglChanged(bool isOn) {
   if (stopTgl && stopTgl->IsOn()) return;
-  scene().SetTimeScale(isOn ? FAST_SPEED : 1.0f);
+  GetScene().SetTimeScale(isOn ? FAST_SPEED : 1.0f);
 }
 
 void BattleView::OVCStopTgl(bool isOn) {
   if (isOn) {
-    scene().SetTimeScale(0.0f);
+    GetScene().SetTimeScale(0.0f);
   } else {
     SetSpeed();
   }
@@ -177,9 +177,9 @@ void BattleView::ShowDamage(const ActResult& result) {
   auto* avatar =
       result.target != nullptr ? dynamic_cast<BattleAvatar*>(result.target->avatar.Get()) : nullptr;
   if (avatar == nullptr) return;
-  engine::GameObject& host = avatar->gameObject();
+  engine::GameObject& host = avatar->GetGameObject();
   if (damageTxtPrefab) {
-    engine::GameObject& label = scene().Instantiate(damageTxtPrefab, &host);
+    engine::GameObject& label = GetScene().Instantiate(damageTxtPrefab, &host);
     if (auto* text = label.GetComponentInChildren<engine::Label>(true)) {
       text->SetText(DamageText(result));
     }
@@ -199,7 +199,8 @@ void BattleView::ShowActEffect(const ActResult& result, engine::GameObject& avat
     engine::Log::Error(CHANNEL, "No hit effect " + std::to_string(index));
     return;
   }
-  engine::GameObject& effect = scene().Instantiate(hitEffects[static_cast<size_t>(index)], &avatar);
+  engine::GameObject& effect =
+      GetScene().Instantiate(hitEffects[static_cast<size_t>(index)], &avatar);
   if (dynamic_cast<Enemy*>(result.target.get()) != nullptr) {
     if (auto* rect = effect.GetComponent<engine::RectTransform>()) {
       rect->SetLocalPosition({0.0f, ENEMY_HIT_EFFECT_Y, 0.0f});
@@ -211,7 +212,8 @@ void BattleView::ShowActEffect(const ActResult& result, engine::GameObject& avat
 void BattleView::ShowSkillPopup(const ActResult& result, engine::GameObject& /*target*/) {
   auto* actorAvatar = dynamic_cast<BattleAvatar*>(result.actor->avatar.Get());
   if (actorAvatar == nullptr || !skillPopupPrefab || result.skill == nullptr) return;
-  engine::GameObject& popup = scene().Instantiate(skillPopupPrefab, &actorAvatar->gameObject());
+  engine::GameObject& popup =
+      GetScene().Instantiate(skillPopupPrefab, &actorAvatar->GetGameObject());
   if (auto* text = popup.GetComponentInChildren<engine::Label>(true)) {
     text->SetText(result.skill->name);
   }

@@ -80,7 +80,7 @@ engine::Routine BattleWatch::StartWave() {
   GenAvatars(enemies);
   if (!enemies.empty() && enemies.front() != nullptr) {
     if (ICharacterAvatar* first = enemies.front()->avatar.Get()) {
-      first->gameObject().SetAsLastSibling();
+      first->GetGameObject().SetAsLastSibling();
     }
   }
   co_await engine::WaitForSeconds{ACTS_START_DELAY};
@@ -140,7 +140,7 @@ void BattleWatch::GenAvatars(const Side& characters) {
 void BattleWatch::OnDead(const std::shared_ptr<Character>& c) {
   for (const auto& ref : c->statusEffects) {
     if (StatusEffect* se = ref.Get(); se != nullptr && se->HasGameObject()) {
-      scene().Destroy(se->gameObject());
+      GetScene().Destroy(se->GetGameObject());
     }
   }
   c->statusEffects.clear();
@@ -205,7 +205,7 @@ void BattleWatch::ApplyStatusEffect(const Skill& skill, const std::shared_ptr<Ch
 
 void BattleWatch::RemoveStatusEffect(Character& c, StatusEffect& statusEffect) {
   c.RemoveStatusEffect(statusEffect);
-  if (statusEffect.HasGameObject()) statusEffect.scene().Destroy(statusEffect.gameObject());
+  if (statusEffect.HasGameObject()) statusEffect.GetScene().Destroy(statusEffect.GetGameObject());
 }
 
 BattleWatch::Side BattleWatch::DequeueEnemies() {
@@ -310,7 +310,7 @@ void BattleWatch::RemoveAllStatusEffects() {
     if (p == nullptr) continue;
     for (const auto& ref : p->statusEffects) {
       if (StatusEffect* se = ref.Get(); se != nullptr && se->HasGameObject()) {
-        scene().Destroy(se->gameObject());
+        GetScene().Destroy(se->GetGameObject());
       }
     }
     p->statusEffects.clear();
@@ -320,7 +320,7 @@ void BattleWatch::RemoveAllStatusEffects() {
 void BattleWatch::RemoveAvatar(const Side& characters) {
   for (const auto& c : characters) {
     if (c == nullptr) continue;
-    if (ICharacterAvatar* avatar = c->avatar.Get()) scene().Destroy(avatar->gameObject());
+    if (ICharacterAvatar* avatar = c->avatar.Get()) GetScene().Destroy(avatar->GetGameObject());
     c->avatar.Reset();
     c->acts.clear();
   }

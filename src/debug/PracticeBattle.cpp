@@ -133,7 +133,7 @@ std::deque<BattleWatch::Side> PracticeBattle::WavesOf(const Place& place, int32_
 
 void PracticeBattle::Close() {
   if (engine::GameObject* s = screen.Get()) s->SetActive(false);
-  scene().SetTimeScale(1.0f);
+  GetScene().SetTimeScale(1.0f);
 }
 
 void PracticeBattle::BattleEnd(bool isWin) {

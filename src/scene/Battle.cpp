@@ -79,10 +79,10 @@ engine::Template PlayerAvatarTemplate() {
             BattleAvatar& a = AvatarParts(root, {52.0f, 52.0f}, BAR.x);
             a.nameTxt = &scene::Text(root, "nameTxt", {SLOT.x, 16.0f}, 12.0f);
             a.nameTxt->SetAlignment(engine::Alignment::Center);
-            Top(a.portrait->gameObject(), {52.0f, 52.0f}, 4);
-            Top(a.nameTxt->gameObject(), {SLOT.x, 16.0f}, 58);
-            Top(a.hpBar->gameObject(), {BAR.x, 5.0f}, 76);
-            Top(a.hpTxt->gameObject(), {SLOT.x, 14.0f}, 83);
+            Top(a.portrait->GetGameObject(), {52.0f, 52.0f}, 4);
+            Top(a.nameTxt->GetGameObject(), {SLOT.x, 16.0f}, 58);
+            Top(a.hpBar->GetGameObject(), {BAR.x, 5.0f}, 76);
+            Top(a.hpTxt->GetGameObject(), {SLOT.x, 14.0f}, 83);
             Top(*a.actParent, {BAR.x, 40.0f}, 100);
             Top(*a.statusEffectIconParent, {52.0f, ICON.y}, 4);
           }};
@@ -92,10 +92,10 @@ engine::Template EnemyAvatarTemplate() {
   return {"enemyAvatar", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>().SetSize(ENEMY);
             BattleAvatar& a = AvatarParts(root, {80.0f, 80.0f}, 72.0f);
-            a.portrait->gameObject().AddComponent<engine::Wobble>();
-            Top(a.portrait->gameObject(), {80.0f, 80.0f}, 0);
-            Top(a.hpBar->gameObject(), {72.0f, 5.0f}, 84);
-            Top(a.hpTxt->gameObject(), {ENEMY.x, 14.0f}, 90);
+            a.portrait->GetGameObject().AddComponent<engine::Wobble>();
+            Top(a.portrait->GetGameObject(), {80.0f, 80.0f}, 0);
+            Top(a.hpBar->GetGameObject(), {72.0f, 5.0f}, 84);
+            Top(a.hpTxt->GetGameObject(), {ENEMY.x, 14.0f}, 90);
             Top(*a.actParent, {72.0f, 12.0f}, 105);
             Top(*a.statusEffectIconParent, {80.0f, ICON.y}, 0);
           }};
@@ -174,7 +174,7 @@ BattleView& BuildView(engine::GameObject& root) {
 
   view.waveTxt = &scene::Text(g, "waveTxt", {200.0f, 26.0f}, 18.0f, "Wave 1");
   view.waveTxt->SetAlignment(engine::Alignment::Center);
-  Top(view.waveTxt->gameObject(), {200.0f, 26.0f}, 6);
+  Top(view.waveTxt->GetGameObject(), {200.0f, 26.0f}, 6);
 
   // The placeholders and the enemies share one rect, so a placeholder's
   // position is the enemy's.
@@ -241,8 +241,8 @@ void BuildBattle(engine::Scene& scene, engine::GameObject& canvas) {
   watch.logCtr = &BuildLog(root);
 
   engine::Button& escape =
-      scene::TextButton(view.gameObject(), "escapeBtn", {96.0f, 48.0f}, "逃げる");
-  scene::Anchor(escape.gameObject(), {0, 0}, {0, 0}, {0, 0}, {96.0f, 48.0f}, {14, 14});
+      scene::TextButton(view.GetGameObject(), "escapeBtn", {96.0f, 48.0f}, "逃げる");
+  scene::Anchor(escape.GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {96.0f, 48.0f}, {14, 14});
   escape.onClick.AddListener(watch, [w = engine::Ref<BattleWatch>(&watch)] { w->TapEscapeBtn(); });
 
   // Until the quest screen runs the battles, the practice battle hosts them.

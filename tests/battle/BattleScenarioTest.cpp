@@ -121,7 +121,7 @@ TEST_F(Scenario, AllAttackKillsTheLastTwoAtOnce) {
   for (const auto& foe : {a, b}) {
     ICharacterAvatar* avatar = foe->avatar.Get();
     ASSERT_NE(avatar, nullptr);
-    EXPECT_NE(avatar->gameObject().Find("damageTxt"), nullptr);
+    EXPECT_NE(avatar->GetGameObject().Find("damageTxt"), nullptr);
   }
   rig.game.RunSeconds(1.9f);
   EXPECT_FALSE(Over());
@@ -178,7 +178,7 @@ TEST_F(Scenario, PauseFreezesActsEffectsDelaysAndPopups) {
   rig.Begin({hero}, {{foe}, {rig.Foe(1, Stats(10, 1), {})}});
   ASSERT_TRUE(rig.RunUntil([&] {
     ICharacterAvatar* a = foe->avatar.Get();
-    return !hero->statusEffects.empty() && a != nullptr && a->gameObject().Find("damageTxt");
+    return !hero->statusEffects.empty() && a != nullptr && a->GetGameObject().Find("damageTxt");
   }));
   rig.Toggle("stopTgl").SetIsOn(true);
   std::vector<float> cds;
@@ -193,7 +193,7 @@ TEST_F(Scenario, PauseFreezesActsEffectsDelaysAndPopups) {
   EXPECT_EQ(after, cds);
   EXPECT_FLOAT_EQ(effect->spentTime.Value(), spent);
   EXPECT_EQ(foe->CurrentHP(), hp);
-  EXPECT_NE(foe->avatar->gameObject().Find("damageTxt"), nullptr);  // the pop-up waits too
+  EXPECT_NE(foe->avatar->GetGameObject().Find("damageTxt"), nullptr);  // the pop-up waits too
 
   // The wait for the next wave holds as well.
   rig.Toggle("stopTgl").SetIsOn(false);
