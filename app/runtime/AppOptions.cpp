@@ -22,10 +22,11 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
                            "dialog and the video, with a screenshot of each; fail on a miss.");
   QCommandLineOption battle("battle",
                             "Development: start with a battle of the first party against waves "
-                            "of the enemies of place <id>.",
+                            "of the enemies of place <id>, one after another.",
                             "id");
-  parser.addOptions(
-      {saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute, smoke, battle});
+  QCommandLineOption battleFast("battle-x3", "With --battle: play it at three times the speed.");
+  parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
+                     smoke, battle, battleFast});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -54,6 +55,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.reportTiming = parser.isSet(reportTiming);
   options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
+  options.battleFast = parser.isSet(battleFast);
   if (parser.isSet(battle)) {
     bool ok = false;
     options.battlePlace = parser.value(battle).toInt(&ok);

@@ -15,7 +15,9 @@ namespace tabiji::app {
 //   --report-timing       print when the first frame was rendered
 //   --mute                play no sound and leave the sound devices alone
 //   --battle PLACE        development: a battle of the first party against waves
-//                         drawn from the enemies of the place with that id
+//                         drawn from the enemies of the place with that id, again
+//                         and again until the window closes
+//   --battle-x3           with --battle: the battle's speed toggle on
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
 struct AppOptions {
   QString saveDir;
@@ -27,6 +29,7 @@ struct AppOptions {
   bool mute = false;
   bool smoke = false;
   int battlePlace = 0;  // 0: none
+  bool battleFast = false;
 
   // Parses `arguments` (the program name first). On a bad command line, returns
   // nothing and sets `error`; --help and --version print and exit.

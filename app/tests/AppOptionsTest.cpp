@@ -12,9 +12,9 @@ std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
 }
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
-  auto options =
-      Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir", "shots",
-             "--fail-on-warnings", "--report-timing", "--mute", "--smoke", "--battle", "2"});
+  auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
+                        "shots", "--fail-on-warnings", "--report-timing", "--mute", "--smoke",
+                        "--battle", "2", "--battle-x3"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->saveDir, "/tmp/s");
   EXPECT_EQ(options->frames, 300);
@@ -25,6 +25,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(options->mute);
   EXPECT_TRUE(options->smoke);
   EXPECT_EQ(options->battlePlace, 2);
+  EXPECT_TRUE(options->battleFast);
 }
 
 TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {

@@ -251,11 +251,11 @@ BattleWatch::Side BattleWatch::AlivedAlliances(const Character& actor, bool reve
 
 std::shared_ptr<Character> BattleWatch::WeightedPick(const Side& targets) {
   if (targets.empty()) return nullptr;
-  constexpr size_t kBases = std::size(TARGET_WEIGHTS);
+  constexpr size_t BASES = std::size(TARGET_WEIGHTS);
   std::vector<int32_t> weights;
   int64_t sum = 0;
   for (size_t i = 0; i < targets.size(); ++i) {
-    const int64_t base = TARGET_WEIGHTS[std::min(i, kBases - 1)];
+    const int64_t base = TARGET_WEIGHTS[std::min(i, BASES - 1)];
     // A negative taunt makes a character harder to pick, never less than never;
     // the cap keeps the sum of six weights inside 32 bits.
     const int64_t w = std::clamp<int64_t>(base + targets[i]->TotalStatus().taunt, 0, INT32_MAX / 8);

@@ -193,6 +193,7 @@ BattleView& BuildView(engine::GameObject& root) {
   engine::GameObject& party =
       Row(g, "playerAvatarParent", {0, SLOT.y}, engine::LayoutKind::Horizontal, 2.0f);
   scene::Anchor(party, {0, 1}, {1, 1}, {0.5f, 1}, {-6, SLOT.y}, {0, -374});
+  party.GetComponent<engine::LayoutGroup>()->SetChildAlignment(engine::Alignment::Top);
   view.playerAvatarParent = &party;
 
   view.speedTgl = &ToggleAt(g, "speedTgl", "×3", 86);
