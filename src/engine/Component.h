@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -74,6 +75,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
+  bool routinesTracked_ = false;  // in the scene's list of routine owners
+  uint64_t serial_ = 0;           // creation order in the scene
   RoutineRunner routines_;
   std::vector<std::function<void()>> onDestroyed_;
 };
