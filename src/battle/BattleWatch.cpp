@@ -349,6 +349,8 @@ void BattleWatch::TapEscapeBtn() {
   confirm->ok->onClick.AddListener(*this, [this] {
     if (stopTgl) stopTgl->SetIsOn(false);
     if (view) view->OnSpeedTglChanged(false);
+    // The abandoned battle must not go on behind the closed screen.
+    StopAllAct();
     RemoveAllStatusEffects();
     if (host != nullptr) {
       host->TapEscapeBtn();

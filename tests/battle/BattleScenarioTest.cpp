@@ -86,8 +86,10 @@ TEST_F(Scenario, FlightConfirmedGrantsNothing) {
   EXPECT_FALSE(rig.game.Find(BattleRig::SCREEN).ActiveSelf());
   EXPECT_FLOAT_EQ(rig.game.Scene().TimeScale(), 1.0f);
   EXPECT_FALSE(rig.Toggle("stopTgl").IsOn());
+  const size_t lines = rig.Log().size();
   rig.game.RunSeconds(5.0f);
   EXPECT_FALSE(Over());
+  EXPECT_EQ(rig.Log().size(), lines);  // nobody fights on behind the closed screen
   EXPECT_TRUE(hero->statusEffects.empty());
 }
 
