@@ -21,6 +21,8 @@ engine::GameObject& BuildCanvas(engine::Scene& scene);
 void BuildNortify(engine::GameObject& canvas);
 // The five main panels and the bottom menu that switches between them.
 void BuildMenu(engine::GameObject& canvas);
+// The crafting screen on the menu's panel "generate".
+void BuildGenerate(engine::GameObject& canvas);
 
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
