@@ -14,9 +14,11 @@
 #include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
+#include "data/Recipe.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
 #include "items/Equip.h"
+#include "items/GenerateCtr.h"
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
@@ -114,6 +116,46 @@ void SmokeTour::BuildSteps() {
     Check(!bridge_.Adverts()->VideoShowing(), "the video has ended");
     Shot("video-reward");
   });
+  BuildCraftingSteps(end + 20);
+}
+
+void SmokeTour::BuildCraftingSteps(qint64 frame) {
+  // The crafting tab: pick the second weapon, craft it, then the same screen
+  // in a wide window.
+  const QString screen = MENU + "menuPanels/generate/";
+  At(frame, [this] { Press(MENU + "menuTgls/generate"); });
+  At(frame + 4, [this] { Release(MENU + "menuTgls/generate"); });
+  auto entry = [this, screen]() -> SceneObject* {
+    engine::GameObject* list =
+        bridge_.GetScene().Find((screen + "generatables/generatableParent").toStdString());
+    return list != nullptr && list->Children().size() >= 2 ? bridge_.Wrap(list->Children()[1].get())
+                                                           : nullptr;
+  };
+  At(frame + 10, [this, entry] {
+    Check(entry() != nullptr, "the crafting screen lists at least two weapons");
+    Mouse(entry(), "the second recipe", true);
+  });
+  At(frame + 12, [this, entry] { Mouse(entry(), "the second recipe", false); });
+  At(frame + 18, [this] {
+    const GenerateCtr* ctr = GenerateCtr::Instance();
+    DB* db = DB::Instance();
+    Check(ctr != nullptr && db != nullptr && db->SearchUnlockedRecipes().size() >= 2 &&
+              ctr->selectRecipe == db->SearchUnlockedRecipes()[1],
+          "tapping the second recipe selects it");
+    Shot("crafting-selected");
+    Press(MENU + "menuPanels/generate/generateBtn");
+  });
+  At(frame + 20, [this] { Release(MENU + "menuPanels/generate/generateBtn"); });
+  At(frame + 30, [this] {
+    const GenerateCtr* ctr = GenerateCtr::Instance();
+    Check(ctr != nullptr && ctr->selectRecipe != nullptr && ctr->selectRecipe->generateNum == 1,
+          "the craft button crafts the selected recipe once");
+    Shot("crafting-crafted");
+  });
+  // Once the craft's toasts are gone (3.3 s).
+  At(frame + 135, [this] { window_.resize(1180, 820); });
+  At(frame + 145, [this] { Shot("crafting-wide"); });
+  At(frame + 147, [this] { window_.resize(390, 844); });
 }
 
 void SmokeTour::OnFrame(qint64 frame) {
@@ -138,9 +180,13 @@ QQuickItem* SmokeTour::ViewOf(SceneObject* object) const {
 }
 
 void SmokeTour::Mouse(const QString& path, bool down) {
-  QQuickItem* item = ViewOf(bridge_.find(path));
+  Mouse(bridge_.find(path), path, down);
+}
+
+void SmokeTour::Mouse(SceneObject* object, const QString& what, bool down) {
+  QQuickItem* item = ViewOf(object);
   if (item == nullptr || !item->isVisible()) {
-    Check(false, "there is a view to tap at " + path);
+    Check(false, "there is a view to tap at " + what);
     return;
   }
   const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

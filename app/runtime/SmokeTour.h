@@ -45,12 +45,15 @@ class SmokeTour : public QObject {
   };
   void At(qint64 frame, std::function<void()> run);
   void BuildSteps();
+  // From `frame` on: select a recipe on the crafting tab and craft it.
+  void BuildCraftingSteps(qint64 frame);
 
   // The view that draws `object`, or null.
   QQuickItem* ViewOf(SceneObject* object) const;
   void Press(const QString& path);
   void Release(const QString& path);
   void Mouse(const QString& path, bool down);
+  void Mouse(SceneObject* object, const QString& what, bool down);
   void Shot(const QString& name);
   void Check(bool ok, const QString& what);
   // Whether the scene object at `path` is active in the hierarchy.

@@ -15,6 +15,7 @@ export XDG_RUNTIME_DIR=$runtime
 rm -rf "$shots"
 "$program" --save-dir "$save" --smoke --fast --fail-on-warnings --screenshot-dir "$shots"
 for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
+            crafting-selected crafting-crafted crafting-wide \
             tab-pressed toasts confirm video video-reward; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done

@@ -19,15 +19,21 @@ QtObject {
     readonly property Component dialogCard: DialogCard {}
     readonly property Component dialogButton: DialogButton {}
     readonly property Component itemIcon: ItemIconView {}
+    readonly property Component generatePanel: GeneratePanel {}
+    readonly property Component recipeEntry: RecipeEntry {}
+    readonly property Component ingredientLine: IngredientLine {}
+    readonly property Component craftButton: CraftButton {}
 
     readonly property string menu: "Canvas/MenuCtr/"
     readonly property string dialog: "Canvas/NortifyMgr/confirmPanel"
+    readonly property string generate: menu + "menuPanels/generate"
 
     // The names worth a look at the path; every other object is passed over at once.
     readonly property var names: ({
         "Canvas": true, "menuTgls": true, "quest": true, "status": true, "inventory": true,
         "generate": true, "setting": true, "nortify": true, "confirmPanel": true,
-        "card": true, "ok": true, "cancel": true, "ItemIcon": true
+        "card": true, "ok": true, "cancel": true, "ItemIcon": true,
+        "generatable": true, "ingredient": true, "generateBtn": true
     })
 
     // The skin component for `object`, or null.
@@ -45,8 +51,16 @@ QtObject {
             return menuBar
         if (parent === menu + "menuTgls")
             return menuTab
+        if (path === generate)
+            return generatePanel
         if (parent === menu + "menuPanels")
             return mainPanel
+        if (name === "generatable" && parent === generate + "/generatables/generatableParent")
+            return recipeEntry
+        if (name === "ingredient" && parent === generate + "/ingredientParent")
+            return ingredientLine
+        if (path === generate + "/generateBtn")
+            return craftButton
         if (name === "nortify" && parent === "Canvas/NortifyMgr/parent")
             return toast
         if (path === dialog)
