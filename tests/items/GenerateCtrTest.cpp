@@ -268,12 +268,45 @@ TEST_F(CraftingTest, TabsListTheirUnlockedRecipes) {
   }
   ASSERT_NE(smithy, nullptr);
   smithy->unlocked = true;
-  ShowTab("right");
+  // Coming back through the bottom menu lists it on the reopened first tab...
+  EXPECT_TRUE(Toggle("Canvas/MenuCtr/menuTgls/quest").Tap());
+  EXPECT_TRUE(Toggle("Canvas/MenuCtr/menuTgls/generate").Tap());
+  EXPECT_TRUE(Toggle(SCREEN + "itemKindTgls/right").IsOn());
   ShowTab("left");
   ASSERT_FALSE(Listed().empty());
   EXPECT_EQ(Listed().front(), 2);
   EXPECT_NE(Kaisu().find("\n開放条件:" + DB::Instance()->SearchRecipePlace(smithy->val)),
             std::string::npos);
+}
+
+TEST(CraftingRestartTest, ACraftOutlastsARestart) {
+  auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+  // The materials of the first recipe, its craft count and the inventory's size.
+  auto state = [] {
+    const Recipe& sword = DB::Instance()->recipes.front();
+    std::vector<int32_t> seen{sword.generateNum};
+    const InventoryMgr& inventory = *GameMgr::Instance()->inventoryMgr;
+    for (const Ingredient& ing : sword.ingredients)
+      seen.push_back(inventory.FindIngredientNum(ing));
+    seen.push_back(static_cast<int32_t>(inventory.items.size()));
+    return seen;
+  };
+  std::vector<int32_t> crafted;
+  {
+    test::GameFixture game(store);
+    game.RunFrames(1);
+    EXPECT_TRUE(
+        game.Find("Canvas/MenuCtr/menuTgls/generate").GetComponent<engine::Toggle>()->Tap());
+    game.RunFrames(1);
+    const std::vector<int32_t> before = state();
+    EXPECT_TRUE(game.Tap(SCREEN + "generateBtn"));  // the starting materials suffice
+    crafted = state();
+    ASSERT_NE(crafted, before);
+    EXPECT_EQ(crafted.front(), 1);
+  }
+  test::GameFixture resumed(store);
+  resumed.RunFrames(1);
+  EXPECT_EQ(state(), crafted);
 }
 
 TEST_F(CraftingTest, BadRecipesAreRefusedWithoutSpending) {
