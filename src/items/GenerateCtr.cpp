@@ -1,6 +1,7 @@
 #include "items/GenerateCtr.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -235,8 +236,11 @@ void GenerateCtr::Craft(Recipe& recipe) {
     Toast(std::string(BROKEN_RECIPE));
     return;
   }
+  // A material named on two lines must be owned for both.
+  std::map<const IngredientBase*, int64_t> needed;
   for (const Ingredient& ing : recipe.ingredients) {
-    if (inventory->FindIngredientNum(ing) < ing.num) {
+    needed[ing.ingredientBase] += ing.num;
+    if (inventory->FindIngredientNum(ing) < needed[ing.ingredientBase]) {
       Toast(std::string(NOT_ENOUGH));
       return;
     }

@@ -368,6 +368,24 @@ TEST_F(CraftingTest, FullStacksCraftAndTooLargeAmountsAreShort) {
   sword.ingredients[0].num = kept;
 }
 
+TEST_F(CraftingTest, AMaterialNamedTwiceMustBeOwnedForBoth) {
+  Recipe& sword = RecipeById(1);
+  const Recipe kept = sword;
+  sword.ingredients = {kept.ingredients[0], kept.ingredients[0]};  // 3 and 3 of one material
+  Stack(kept.ingredients[0])->num = 5;
+  Settle();
+  const auto before = InMemory();
+  EXPECT_TRUE(Craft());
+  EXPECT_EQ(game_.Toasts(), std::vector<std::string>{std::string(GenerateCtr::NOT_ENOUGH)});
+  EXPECT_EQ(InMemory(), before);
+
+  Stack(kept.ingredients[0])->num = 6;
+  EXPECT_TRUE(Craft());
+  EXPECT_EQ(Stack(kept.ingredients[0])->num, 0);
+  EXPECT_EQ(sword.generateNum, 1);
+  sword = kept;
+}
+
 TEST_F(CraftingTest, AFailedSaveUndoesTheCraftAndSaysSo) {
   Recipe& sword = RecipeById(1);
   Own(sword, 0);
