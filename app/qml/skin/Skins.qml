@@ -23,6 +23,7 @@ QtObject {
     readonly property Component recipeEntry: RecipeEntry {}
     readonly property Component ingredientLine: IngredientLine {}
     readonly property Component craftButton: CraftButton {}
+    readonly property Component craftTab: CraftTab {}
 
     readonly property string menu: "Canvas/MenuCtr/"
     readonly property string dialog: "Canvas/NortifyMgr/confirmPanel"
@@ -33,7 +34,8 @@ QtObject {
         "Canvas": true, "menuTgls": true, "quest": true, "status": true, "inventory": true,
         "generate": true, "setting": true, "nortify": true, "confirmPanel": true,
         "card": true, "ok": true, "cancel": true, "ItemIcon": true,
-        "generatable": true, "ingredient": true, "generateBtn": true
+        "generatable": true, "ingredient": true, "generateBtn": true,
+        "right": true, "left": true, "head": true, "chest": true, "leg": true, "acc": true
     })
 
     // The skin component for `object`, or null.
@@ -61,6 +63,8 @@ QtObject {
             return ingredientLine
         if (path === generate + "/generateBtn")
             return craftButton
+        if (parent === generate + "/itemKindTgls")
+            return craftTab
         if (name === "nortify" && parent === "Canvas/NortifyMgr/parent")
             return toast
         if (path === dialog)
