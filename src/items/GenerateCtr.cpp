@@ -197,7 +197,7 @@ void GenerateCtr::ShowDescription(const Recipe& recipe) {
   if (engine::Label* title = titleTxt.Get()) title->SetText(recipe.equip->ToStringName());
 }
 
-bool GenerateCtr::Craftable(const Recipe& recipe) const {
+bool GenerateCtr::Craftable(const Recipe& recipe) {
   // A recipe that takes nothing would make equipment out of thin air, and a
   // negative count would add materials: the table is damaged, not the player.
   if (recipe.equip == nullptr || recipe.equip->equipBase == nullptr) {

@@ -71,7 +71,7 @@ class GenerateCtr : public SingletonComponent<GenerateCtr> {
   // Removes a list's entries now, so neither the player nor a toggle group
   // meets them again before the end of the frame destroys them.
   static void Clear(engine::GameObject* parent);
-  bool Craftable(const Recipe& recipe) const;
+  static bool Craftable(const Recipe& recipe);
   void Craft(Recipe& recipe);
 };
 
