@@ -149,7 +149,7 @@ void GenerateCtr::ShowGeneratablesByCategory(const std::vector<Item::Category>& 
         std::find(cats.begin(), cats.end(), recipe->equip->category()) == cats.end()) {
       continue;
     }
-    engine::GameObject& entry = scene().Instantiate(generatablePrefab, parent);
+    engine::GameObject& entry = GetScene().Instantiate(generatablePrefab, parent);
     if (auto* icon = entry.GetComponentInChildren<ItemIcon>(true)) icon->Init(recipe->equip);
     auto* toggle = entry.GetComponent<engine::Toggle>();
     if (toggle == nullptr) {
@@ -174,7 +174,7 @@ void GenerateCtr::ShowMaterials(Recipe& recipe) {
   if (parent == nullptr) return;
   Clear(parent);
   for (const Ingredient& ing : recipe.ingredients) {
-    engine::GameObject& line = scene().Instantiate(ingredientPrefab, parent);
+    engine::GameObject& line = GetScene().Instantiate(ingredientPrefab, parent);
     if (auto* icon = line.GetComponentInChildren<ItemIcon>(true)) {
       icon->Init(std::make_shared<Ingredient>(ing));
     }

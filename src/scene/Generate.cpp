@@ -78,12 +78,12 @@ engine::Template IngredientTemplate() {
             scene::Anchor(icon, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {LINE_ICON, LINE_ICON}, {6, 0});
             // The counts are the line's own; the square shows the material alone.
             if (auto* view = icon.GetComponent<ItemIcon>(); view != nullptr && view->num) {
-              view->num->gameObject().SetActive(false);
+              view->num->GetGameObject().SetActive(false);
               view->num = nullptr;
             }
             btn.numTxt = &scene::Text(root, "numTxt", {160.0f, LINE_HEIGHT}, 15.0f);
             btn.numTxt->SetAlignment(engine::Alignment::Right);
-            scene::Anchor(btn.numTxt->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
+            scene::Anchor(btn.numTxt->GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
                           {160.0f, LINE_HEIGHT}, {-12, 0});
           }};
 }
@@ -112,7 +112,7 @@ void BuildGenerate(engine::GameObject& canvas) {
     kindTgl.toggle = &toggle;
     engine::Label& label = scene::Text(tab, "label", KIND_TAB, 15.0f, kind.label);
     label.SetAlignment(engine::Alignment::Center);
-    scene::Stretch(label.gameObject());
+    scene::Stretch(label.GetGameObject());
     ctr.itemKindTgls.emplace_back(&kindTgl);
   }
 
@@ -147,8 +147,8 @@ void BuildGenerate(engine::GameObject& canvas) {
   ctr.ingredientPrefab = IngredientTemplate();
 
   engine::Button& craft = scene::TextButton(*panel, "generateBtn", {}, "製造する");
-  Fill(craft.gameObject());
-  if (engine::GameObject* caption = craft.gameObject().Find("text")) scene::Stretch(*caption);
+  Fill(craft.GetGameObject());
+  if (engine::GameObject* caption = craft.GetGameObject().Find("text")) scene::Stretch(*caption);
   craft.onClick.AddListener([c = engine::Ref<GenerateCtr>(&ctr)] {
     if (GenerateCtr* screen = c.Get()) screen->TapGenerateBtn();
   });
