@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/reactive/Observables.h"
 #include "engine/widgets/Toggle.h"
+#include "ui/InventoryCtr.h"
 
 namespace tabiji {
 
@@ -29,6 +30,9 @@ void MenuCtr::ShowPanel(size_t index) {
     if (engine::GameObject* panel = menuPanels[i].Get()) panel->SetActive(i == index);
   }
   // The screens that refresh themselves when their tab opens join here as they land.
+  engine::GameObject* panel = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
+  if (panel == nullptr) return;
+  if (auto* inventory = panel->GetComponentInChildren<InventoryCtr>()) inventory->Open();
 }
 
 }  // namespace tabiji
