@@ -19,15 +19,22 @@ QtObject {
     readonly property Component dialogCard: DialogCard {}
     readonly property Component dialogButton: DialogButton {}
     readonly property Component itemIcon: ItemIconView {}
+    readonly property Component inventoryScreen: InventoryScreen {}
+    readonly property Component inventoryChip: InventoryChip {}
+    readonly property Component inventoryEntry: InventoryEntry {}
 
     readonly property string menu: "Canvas/MenuCtr/"
     readonly property string dialog: "Canvas/NortifyMgr/confirmPanel"
+    readonly property string inventory: menu + "menuPanels/inventory"
 
     // The names worth a look at the path; every other object is passed over at once.
     readonly property var names: ({
         "Canvas": true, "menuTgls": true, "quest": true, "status": true, "inventory": true,
         "generate": true, "setting": true, "nortify": true, "confirmPanel": true,
-        "card": true, "ok": true, "cancel": true, "ItemIcon": true
+        "card": true, "ok": true, "cancel": true, "ItemIcon": true,
+        "all": true, "weapon": true, "armor": true, "acc": true, "ingredient": true, "new": true,
+        "rank": true, "rarity": true, "multiSelect": true, "favoriteTgl": true, "removeBtn": true,
+        "itemTgl": true
     })
 
     // The skin component for `object`, or null.
@@ -45,8 +52,13 @@ QtObject {
             return menuBar
         if (parent === menu + "menuTgls")
             return menuTab
+        if (path === inventory)
+            return inventoryScreen
         if (parent === menu + "menuPanels")
             return mainPanel
+        // The screen's toggles and discard button, and its list's entries.
+        if (path.startsWith(inventory + "/"))
+            return name === "itemTgl" ? inventoryEntry : inventoryChip
         if (name === "nortify" && parent === "Canvas/NortifyMgr/parent")
             return toast
         if (path === dialog)
