@@ -198,7 +198,7 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
               list[2]->GetComponent<engine::Toggle>()->IsOn(),
           "multi-selection keeps several entries picked");
     Shot("inventory-multi");
-    window_.resize(1000, 700);
+    window_.resize(1000, 844);
   });
   At(multi + 20, [this] { Shot("inventory-wide"); });
   At(multi + 22, [this] { window_.resize(390, 844); });

@@ -170,6 +170,7 @@ Item {
 
         GridView {
             id: grid
+            objectName: "inventoryGrid"
             anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -217,6 +218,7 @@ Item {
     // The picked item's name and text, its favourite mark and the discard.
     Rectangle {
         id: card
+        objectName: "inventoryCard"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: screen.margin
