@@ -202,7 +202,12 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
   });
   At(multi + 20, [this] { Shot("inventory-wide"); });
   At(multi + 22, [this] { window_.resize(390, 844); });
-  At(multi + 28, [this] { Check(ActiveAt(MENU + "menuPanels/inventory"), "the inventory stays"); });
+  // The materials: their counts, and no equipment counter.
+  TapAt(multi + 28, INVENTORY + "itemKindTgls/ingredient");
+  At(multi + 34, [this] {
+    Check(!ActiveAt(INVENTORY + "itemNumTxt"), "the materials tab hides the equipment counter");
+    Shot("inventory-materials");
+  });
 }
 
 void SmokeTour::TapAt(qint64 frame, const QString& path) {

@@ -74,6 +74,7 @@ class InventorySkinTest : public ViewTest {
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(Box(grid).intersects(Box(card))) << window;
+    EXPECT_GE(grid->height(), 2 * 128) << window << ": two rows of items show at least";
     EXPECT_GT(grid->property("contentHeight").toReal(), grid->height())
         << window << ": the long list runs past the screen";
     EXPECT_TRUE(grid->property("interactive").toBool()) << window << ": and flicks";
@@ -87,6 +88,9 @@ TEST_F(InventorySkinTest, NothingOverlapsOnAPhoneNorInAWideWindow) {
   ExpectALayoutWithoutOverlaps("1000x844");
   // Wide: the card stands beside the grid.
   EXPECT_GE(Box(Named("inventoryCard")).left(), Box(Named("inventoryGrid")).right());
+  view_->resize(390, 844);
+  Frames(3);
+  ExpectALayoutWithoutOverlaps("390x844 again");
 }
 
 TEST_F(InventorySkinTest, ARebuildInsideAFrameLeavesNoViewOnAGoneEntry) {

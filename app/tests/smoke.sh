@@ -17,7 +17,7 @@ rm -rf "$shots"
 "$program" --save-dir "$save" --smoke --fast --fail-on-warnings --screenshot-dir "$shots"
 for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
             tab-pressed toasts confirm video video-reward inventory inventory-confirm \
-            inventory-multi inventory-wide; do
+            inventory-multi inventory-wide inventory-materials; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
 test -s "$save/save.db"

@@ -222,9 +222,10 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: screen.margin
-        anchors.top: screen.wide ? toolbar.bottom : undefined
+        // Plain sizes, no anchor that comes and goes: the card must size back
+        // when a wide window turns narrow again.
         width: screen.wide ? 320 : parent.width - 2 * screen.margin
-        height: screen.wide ? undefined : 176
+        height: screen.wide ? parent.height - toolbar.y - toolbar.height - 2 * screen.margin : 164
         radius: 14
         color: "#1e1e22"
         border.width: 1
