@@ -9,11 +9,9 @@
 #include "characters/PartyMgr.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
-#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
 #include "items/InventoryMgr.h"
-#include "scene/GameScene.h"
 #include "ui/InventoryCtr.h"
 #include "ui/ItemView.h"
 
@@ -27,11 +25,7 @@ const std::string VIEW = SCREEN + "itemView/";
 class InventorySkinTest : public ViewTest {
  protected:
   void SetUp() override {
-    GameSceneOptions options;
-    options.store = std::make_shared<engine::SqliteSaveStore>(":memory:");
-    sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
-    BuildGameScene(scene_, options);
-    ShowView(2);
+    ShowGameScene(2);
     InventoryMgr& inventory = *GameMgr::Instance()->inventoryMgr;
     for (int i = 0; i < 40; ++i) {
       inventory.Add(std::make_shared<Equip>(DB::Instance()->FindEquipBase(1 + i % 12)));
@@ -105,12 +99,8 @@ TEST_F(InventorySkinTest, ARebuildInsideAFrameLeavesNoViewOnAGoneEntry) {
   }
   EXPECT_EQ(view->itemTgls.size(), count);
   view_->grabWindow();
-  SceneObject* second =
-      bridge_->find(QString::fromStdString(VIEW + "itemTglParent"))->Children()->at(1);
-  QQuickItem* item = FindItem([second](QQuickItem* i) {
-    return i->property("childDelegate").isValid() &&
-           i->property("object").value<SceneObject*>() == second;
-  });
+  QQuickItem* item =
+      ViewOf(bridge_->find(QString::fromStdString(VIEW + "itemTglParent"))->Children()->at(1));
   ASSERT_NE(item, nullptr);
   QTest::mouseClick(view_.get(), Qt::LeftButton, {}, Box(item).center().toPoint());
   QCoreApplication::processEvents();
