@@ -50,24 +50,26 @@ class ItemView : public engine::Component {
 
   // Shows the items of `items`, one selected, multi-selection off.
   void Init(Query items);
-  // Rebuilds the entries from the query in the current sort.
+  // Rebuilds the entries from the query in the current sort and picks the
+  // first; while several can be picked, the items picked stay picked instead.
   void SortAndShow();
   // The sort of the first sort toggle that is on; with none on, the first one
   // turns on and the answer is New.
   SortType CurrentSortType();
   // The details of the entry `toggle`, or none.
   void TapTgl(engine::Toggle* toggle);
-  // Stores the favourite toggle's state on the item whose details are shown.
+  // Stores the favourite toggle's state on the item whose details are shown
+  // (with several picked, the first picked may be another one) and saves.
   void TapFavTgl();
   void TapMultiSelect(bool isOn);
   // The items of the entries that are on, in display order.
   std::vector<std::shared_ptr<Item>> GetAllSelectTarget() const;
-  bool MultiSelecting() const;
 
  protected:
   void Awake() override;
 
  private:
+  bool MultiSelecting() const;
   engine::ToggleGroup* EntryGroup() const;
   // The item of the entry `toggle`, or nullptr.
   std::shared_ptr<Item> ItemOf(const engine::Toggle* toggle) const;

@@ -151,6 +151,13 @@ TEST(InventoryCtrTest, MultiSelectionClearsTheDetailsAndEndsWithTheTab) {
   screen.Entry(2).Tap();
   EXPECT_TRUE(screen.Entry(0).IsOn());
   EXPECT_TRUE(screen.Entry(2).IsOn()) << "several at once";
+  // The card shows the last one picked, and its mark is the one the toggle sets.
+  EXPECT_EQ(screen.Title(), "銅の剣");
+  screen.Toggle(VIEW + "favoriteTgl").Tap();
+  EXPECT_TRUE(screen.Star(2));
+  EXPECT_FALSE(screen.Star(0));
+  screen.Toggle(VIEW + "favoriteTgl").Tap();
+  EXPECT_FALSE(screen.Star(2));
 
   // A new order keeps what was picked.
   screen.Toggle(VIEW + "sortTgls/rank").Tap();
