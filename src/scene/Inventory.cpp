@@ -9,10 +9,10 @@
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "items/Item.h"
+#include "items/ItemKindTgl.h"
 #include "scene/SceneParts.h"
 #include "ui/FavTgl.h"
 #include "ui/InventoryCtr.h"
-#include "ui/ItemKindTgl.h"
 #include "ui/ItemView.h"
 #include "ui/SortTgl.h"
 
@@ -75,6 +75,15 @@ engine::Toggle& CaptionedToggle(engine::GameObject& parent, const char* name, co
   return toggle;
 }
 
+// A captioned toggle of `group` with a component of type T, which is returned.
+template <class T>
+T& GroupedToggle(engine::GameObject& parent, engine::ToggleGroup& group, const char* name,
+                 const char* text) {
+  engine::Toggle& toggle = CaptionedToggle(parent, name, text);
+  toggle.SetGroup(&group);
+  return toggle.gameObject().AddComponent<T>();
+}
+
 engine::ToggleGroup& ExclusiveGroup(engine::GameObject& object) {
   auto& group = object.AddComponent<engine::ToggleGroup>();
   group.SetAllowSwitchOff(false);
@@ -96,12 +105,10 @@ void BuildItemView(engine::GameObject& screen, InventoryCtr& inventory) {
   engine::GameObject& sorts = object.CreateChild("sortTgls");
   engine::ToggleGroup& sortGroup = ExclusiveGroup(sorts);
   for (const SortTab& s : SORTS) {
-    engine::Toggle& toggle = CaptionedToggle(sorts, s.name, s.label);
-    toggle.SetGroup(&sortGroup);
-    auto& sort = toggle.gameObject().AddComponent<SortTgl>();
+    auto& sort = GroupedToggle<SortTgl>(sorts, sortGroup, s.name, s.label);
     sort.sortType = s.sortType;
     sort.view = &view;
-    view.sortTgls.emplace_back(&toggle);
+    view.sortTgls.emplace_back(sort.GetComponent<engine::Toggle>());
   }
   view.sortTgls.front()->SetIsOnWithoutNotify(true);
   view.multiSelect = &CaptionedToggle(object, "multiSelect", "複数選択");
@@ -126,10 +133,9 @@ void BuildInventory(engine::GameObject& panel) {
   engine::GameObject& tabs = panel.CreateChild("itemKindTgls");
   engine::ToggleGroup& tabGroup = ExclusiveGroup(tabs);
   for (const KindTab& t : KindTabs()) {
-    engine::Toggle& toggle = CaptionedToggle(tabs, t.name, t.label);
-    toggle.SetGroup(&tabGroup);
-    auto& kind = toggle.gameObject().AddComponent<ItemKindTgl>();
+    auto& kind = GroupedToggle<ItemKindTgl>(tabs, tabGroup, t.name, t.label);
     kind.categories = t.categories;
+    kind.toggle = kind.GetComponent<engine::Toggle>();
     inventory.itemKindTgls.emplace_back(&kind);
   }
   inventory.itemNumTxt = &Caption(panel, "itemNumTxt", "");

@@ -22,10 +22,10 @@ void BuildNortify(engine::GameObject& canvas);
 // The five main panels and the bottom menu that switches between them.
 void BuildMenu(engine::GameObject& canvas);
 
-// The inventory screen on its main panel: category tabs, the item list and discard.
-void BuildInventory(engine::GameObject& panel);
-
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
+
+// The inventory screen on its main panel: category tabs, the item list and discard.
+void BuildInventory(engine::GameObject& panel);
 
 }  // namespace tabiji

@@ -1,5 +1,6 @@
 #include "ui/InventoryCtr.h"
 
+#include <algorithm>
 #include <string>
 
 #include "characters/PartyMgr.h"
@@ -16,6 +17,12 @@
 
 namespace tabiji {
 namespace {
+
+// A tab that lists materials has no equipment counter.
+bool IsIngredientTab(const ItemKindTgl& tab) {
+  return std::find(tab.categories.begin(), tab.categories.end(), Item::Category::ingredient) !=
+         tab.categories.end();
+}
 
 // Why the item may not be discarded, in the order the checks run, or empty.
 std::string_view RefusalOf(const std::vector<std::shared_ptr<Item>>& targets,
@@ -39,7 +46,7 @@ std::string_view RefusalOf(const std::vector<std::shared_ptr<Item>>& targets,
 void InventoryCtr::Start() {
   for (const auto& ref : itemKindTgls) {
     ItemKindTgl* tab = ref.Get();
-    auto* toggle = tab != nullptr ? tab->GetComponent<engine::Toggle>() : nullptr;
+    engine::Toggle* toggle = tab != nullptr ? tab->toggle.Get() : nullptr;
     if (toggle == nullptr) continue;
     engine::Observables::ToggleValue(*toggle)
         .Subscribe([this, ref](bool isOn) {
@@ -48,7 +55,7 @@ void InventoryCtr::Start() {
         .AddTo(*this);
   }
   if (itemKindTgls.empty() || !itemKindTgls.front()) return;
-  if (auto* first = itemKindTgls.front()->GetComponent<engine::Toggle>()) first->SetIsOn(true);
+  if (engine::Toggle* first = itemKindTgls.front()->toggle.Get()) first->SetIsOn(true);
 }
 
 void InventoryCtr::Open() {
@@ -59,7 +66,7 @@ void InventoryCtr::TapItemKindTgl(ItemKindTgl& tab) {
   currentItemKindTgl = &tab;
   const InventoryMgr* inventory = GameMgr::Instance()->inventoryMgr;
   if (engine::Label* counter = itemNumTxt.Get()) {
-    counter->gameObject().SetActive(!tab.IsIngredientTab());
+    counter->gameObject().SetActive(!IsIngredientTab(tab));
     counter->SetText(std::to_string(inventory->EquipNum()) + "/" +
                      std::to_string(InventoryMgr::MAX_EQUIP_NUM));
   }

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/widgets/Label.h"
-#include "ui/ItemKindTgl.h"
+#include "items/ItemKindTgl.h"
 #include "ui/ItemView.h"
 
 namespace tabiji {

@@ -30,9 +30,9 @@ void MenuCtr::ShowPanel(size_t index) {
     if (engine::GameObject* panel = menuPanels[i].Get()) panel->SetActive(i == index);
   }
   // The screens that refresh themselves when their tab opens join here as they land.
-  engine::GameObject* panel = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
-  if (panel == nullptr) return;
-  if (auto* inventory = panel->GetComponentInChildren<InventoryCtr>()) inventory->Open();
+  engine::GameObject* shown = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
+  if (shown == nullptr) return;
+  if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
 }
 
 }  // namespace tabiji

@@ -18,7 +18,7 @@
 #include "support/GameFixture.h"
 #include "ui/InventoryCtr.h"
 #include "ui/ItemIcon.h"
-#include "ui/ItemKindTgl.h"
+#include "items/ItemKindTgl.h"
 
 namespace tabiji {
 namespace {

@@ -17,8 +17,6 @@ Item {
     readonly property bool wide: width >= 640
     readonly property real margin: 12
 
-    readonly property SceneObject tab: SceneBridge.find("Canvas/MenuCtr/menuTgls/" + object.name)
-    readonly property LabelState tabLabel: tab ? Shown.label(tab.find("label")) : null
     readonly property LabelState counter: Shown.label(object.find("itemNumTxt"))
     readonly property SceneObject kinds: object.find("itemKindTgls")
     readonly property SceneObject view: object.find("itemView")
@@ -38,24 +36,12 @@ Item {
         color: "#121214"
     }
 
-    Rectangle {
+    PanelHeader {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 48
-        color: "#17171a"
-
-        Text {
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: screen.tabLabel ? screen.tabLabel.text : ""
-            textFormat: Text.PlainText
-            color: "#f0f0f0"
-            font.pixelSize: 19
-            font.bold: true
-        }
+        panel: screen.object
 
         Row {
             anchors.right: parent.right
@@ -79,14 +65,6 @@ Item {
                 font.pixelSize: 16
                 font.bold: true
             }
-        }
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: 1
-            color: "#2a2a2e"
         }
     }
 
