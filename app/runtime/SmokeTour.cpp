@@ -118,7 +118,8 @@ void SmokeTour::BuildSteps() {
     Check(!bridge_.Adverts()->VideoShowing(), "the video has ended");
     Shot("video-reward");
   });
-  BuildInventorySteps(end + 20);
+  // Once the stones' toast is gone, and clear of the other screens' visits.
+  BuildInventorySteps(end + 200);
 }
 
 void SmokeTour::BuildInventorySteps(qint64 frame) {

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls.Material
 import Tabiji
 
-// The inventory screen's toggles and its discard button: a category tab is
-// underlined in the accent while on; a sort, multi-selection and the favourite
-// mark are rounded chips filled with the accent while on; the discard is an
-// outlined red chip. The caption is the object's own label.
+// The inventory screen's toggles and its discard button: a sort,
+// multi-selection and the favourite mark are rounded chips filled with the
+// accent while on; the discard is an outlined red chip. The caption is the
+// object's own label.
 Item {
     id: chip
 
@@ -13,7 +13,6 @@ Item {
     required property Item host
     readonly property var replaces: ["toggleMark", "children"]
 
-    readonly property bool isTab: object.path().indexOf("/itemKindTgls/") >= 0
     readonly property bool isFavorite: object.name === "favoriteTgl"
     readonly property bool isMulti: object.name === "multiSelect"
     readonly property bool isRemove: object.button !== null
@@ -31,27 +30,15 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.margins: chip.isTab ? 0 : 4
-        radius: chip.isTab ? 0 : height / 2
-        color: chip.isTab ? (chip.on ? Qt.rgba(chip.accent.r, chip.accent.g, chip.accent.b, 0.10)
-                                     : "transparent")
-             : chip.isRemove ? (chip.pressed ? "#40ef5350" : "transparent")
+        anchors.margins: 4
+        radius: height / 2
+        color: chip.isRemove ? (chip.pressed ? "#40ef5350" : "transparent")
              : chip.on ? Qt.rgba(chip.accent.r, chip.accent.g, chip.accent.b,
                                  chip.isFavorite ? 0.18 : 0.85)
              : (chip.pressed ? "#3a3a40" : "#26262b")
-        border.width: chip.isTab ? 0 : 1
+        border.width: 1
         border.color: chip.isRemove ? "#ef5350"
                     : chip.on ? (chip.isFavorite ? "#ffd54f" : chip.accent) : "#3a3a40"
-    }
-
-    Rectangle {
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: chip.isTab
-        width: parent.width * 0.6
-        height: 3
-        radius: 1.5
-        color: chip.on ? chip.accent : "transparent"
     }
 
     Text {
@@ -63,9 +50,8 @@ Item {
         elide: Text.ElideRight
         color: chip.isRemove ? "#ff8a80"
              : chip.isFavorite && chip.on ? "#ffd54f"
-             : chip.isTab ? (chip.on ? "white" : "#9e9e9e")
              : chip.on ? "#1a1a1a" : "#e0e0e0"
-        font.pixelSize: chip.isTab ? 15 : 14
-        font.bold: chip.on || chip.isTab && chip.on
+        font.pixelSize: 14
+        font.bold: chip.on
     }
 }

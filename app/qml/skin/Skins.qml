@@ -22,6 +22,7 @@ QtObject {
     readonly property Component inventoryScreen: InventoryScreen {}
     readonly property Component inventoryChip: InventoryChip {}
     readonly property Component inventoryEntry: InventoryEntry {}
+    readonly property Component craftTab: CraftTab {}
 
     readonly property string menu: "Canvas/MenuCtr/"
     readonly property string dialog: "Canvas/NortifyMgr/confirmPanel"
@@ -56,7 +57,10 @@ QtObject {
             return inventoryScreen
         if (parent === menu + "menuPanels")
             return mainPanel
-        // The screen's toggles and discard button, and its list's entries.
+        // The screen's category tabs look like the crafting screen's.
+        if (parent === inventory + "/itemKindTgls")
+            return craftTab
+        // Its other toggles and discard button, and its list's entries.
         if (path.startsWith(inventory + "/"))
             return name === "itemTgl" ? inventoryEntry : inventoryChip
         if (name === "nortify" && parent === "Canvas/NortifyMgr/parent")
