@@ -112,10 +112,13 @@ engine::Toggle* ItemView::AddEntry(std::shared_ptr<Item> item) {
   }
   if (!MultiSelecting()) toggle->SetGroup(EntryGroup());
   if (auto* icon = entry.GetComponentInChildren<ItemIcon>(true)) icon->Init(item);
-  toggle->onValueChanged.AddListener(*this,
-                                     [this, ref = engine::Ref<engine::Toggle>(toggle)](bool isOn) {
-                                       if (isOn) TapTgl(ref.Get());
-                                     });
+  // The hook goes with the entry (at every rebuild); the view, held weakly,
+  // keeps no trace of the entries it ever made.
+  toggle->onValueChanged.AddListener(
+      [view = engine::Ref<ItemView>(this), self = engine::Ref<engine::Toggle>(toggle)](bool isOn) {
+        ItemView* list = view.Get();
+        if (list != nullptr && isOn) list->TapTgl(self.Get());
+      });
   itemTgls.emplace_back(toggle);
   entryItems_.push_back(std::move(item));
   return toggle;

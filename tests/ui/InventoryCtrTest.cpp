@@ -14,11 +14,11 @@
 #include "items/Equip.h"
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
+#include "items/ItemKindTgl.h"
 #include "save/SaveMgr.h"
 #include "support/GameFixture.h"
 #include "ui/InventoryCtr.h"
 #include "ui/ItemIcon.h"
-#include "items/ItemKindTgl.h"
 
 namespace tabiji {
 namespace {
@@ -138,6 +138,18 @@ TEST(InventoryCtrTest, TheCounterShowsEquipmentAgainstTheLimitOnEquipmentTabsOnl
   ASSERT_EQ(screen.Entries().size(), 1u);
   EXPECT_EQ(screen.Entries()[0]->Find("ItemIcon/num")->GetComponent<engine::Label>()->Text(), "12");
   EXPECT_FALSE(screen.Shown(VIEW + "favoriteTgl")) << "materials have no favourite mark";
+}
+
+TEST(InventoryCtrTest, BackOnItsTabTheScreenShowsWhatWasGainedMeanwhile) {
+  InventoryScreen screen;
+  screen.Toggle(SCREEN + "itemKindTgls/weapon").Tap();
+  screen.Hold({Make(1)});
+  screen.Toggle("Canvas/MenuCtr/menuTgls/quest").Tap();
+  screen.inventory.Add(Make(5));
+  screen.Toggle("Canvas/MenuCtr/menuTgls/inventory").Tap();
+  EXPECT_TRUE(screen.Toggle(SCREEN + "itemKindTgls/weapon").IsOn()) << "the same tab";
+  EXPECT_EQ(screen.Names(), (std::vector<std::string>{"手斧", "銅の剣"}));
+  EXPECT_EQ(screen.game.LabelText(SCREEN + "itemNumTxt"), "2/100");
 }
 
 TEST(InventoryCtrTest, MultiSelectionClearsTheDetailsAndEndsWithTheTab) {
