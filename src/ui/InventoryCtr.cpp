@@ -24,7 +24,8 @@ bool IsIngredientTab(const ItemKindTgl& tab) {
          tab.categories.end();
 }
 
-// Why the item may not be discarded, in the order the checks run, or empty.
+// Why the items may not be discarded, in the order the checks run, or empty.
+// Without a roster to ask, every piece counts as worn (as for the bulk discard).
 std::string_view RefusalOf(const std::vector<std::shared_ptr<Item>>& targets,
                            const PartyMgr* party) {
   if (targets.empty()) return InventoryCtr::NO_TARGET;
@@ -35,7 +36,7 @@ std::string_view RefusalOf(const std::vector<std::shared_ptr<Item>>& targets,
     if (dynamic_cast<const Ingredient*>(item.get()) != nullptr)
       return InventoryCtr::INGREDIENT_REFUSED;
     const auto* equip = dynamic_cast<const Equip*>(item.get());
-    if (equip != nullptr && party != nullptr && party->WhoEquipped(*equip) != nullptr)
+    if (equip != nullptr && (party == nullptr || party->WhoEquipped(*equip) != nullptr))
       return InventoryCtr::EQUIPPED_REFUSED;
   }
   return {};
