@@ -81,7 +81,7 @@ T& GroupedToggle(engine::GameObject& parent, engine::ToggleGroup& group, const c
                  const char* text) {
   engine::Toggle& toggle = CaptionedToggle(parent, name, text);
   toggle.SetGroup(&group);
-  return toggle.gameObject().AddComponent<T>();
+  return toggle.GetGameObject().AddComponent<T>();
 }
 
 engine::ToggleGroup& ExclusiveGroup(engine::GameObject& object) {
@@ -121,7 +121,7 @@ void BuildItemView(engine::GameObject& screen, InventoryCtr& inventory) {
   view.titleTxt = &Caption(object, "titleTxt", "");
   view.description = &Caption(object, "description", "");
   engine::Toggle& favorite = CaptionedToggle(object, "favoriteTgl", "お気に入り");
-  favorite.gameObject().AddComponent<FavTgl>().view = &view;
+  favorite.GetGameObject().AddComponent<FavTgl>().view = &view;
   view.favoriteTgl = &favorite;
 }
 

@@ -67,7 +67,7 @@ void InventoryCtr::TapItemKindTgl(ItemKindTgl& tab) {
   currentItemKindTgl = &tab;
   const InventoryMgr* inventory = GameMgr::Instance()->inventoryMgr;
   if (engine::Label* counter = itemNumTxt.Get()) {
-    counter->gameObject().SetActive(!IsIngredientTab(tab));
+    counter->GetGameObject().SetActive(!IsIngredientTab(tab));
     counter->SetText(std::to_string(inventory->EquipNum()) + "/" +
                      std::to_string(InventoryMgr::MAX_EQUIP_NUM));
   }

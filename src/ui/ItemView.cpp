@@ -53,7 +53,7 @@ void ItemView::Init(Query items) {
   // Raised, so the entries rejoin their group before they are rebuilt.
   if (engine::Toggle* multi = multiSelect.Get()) multi->SetIsOn(false);
   currentItems = std::move(items);
-  gameObject().SetActive(true);
+  GetGameObject().SetActive(true);
   SortAndShow();
 }
 
@@ -97,17 +97,17 @@ void ItemView::ClearEntries() {
   entryItems_.clear();
   if (engine::GameObject* parent = itemTglParent.Get()) {
     for (const auto& child : parent->Children()) {
-      if (!child->IsDestroyPending()) scene().Destroy(*child);
+      if (!child->IsDestroyPending()) GetScene().Destroy(*child);
     }
   }
 }
 
 engine::Toggle* ItemView::AddEntry(std::shared_ptr<Item> item) {
-  engine::GameObject& entry = scene().Instantiate(itemTglPrefab, itemTglParent.Get());
+  engine::GameObject& entry = GetScene().Instantiate(itemTglPrefab, itemTglParent.Get());
   auto* toggle = entry.GetComponent<engine::Toggle>();
   if (toggle == nullptr) {
     engine::Log::Error(CHANNEL, "The item list's entry template has no toggle");
-    scene().Destroy(entry);
+    GetScene().Destroy(entry);
     return nullptr;
   }
   if (!MultiSelecting()) toggle->SetGroup(EntryGroup());
@@ -150,7 +150,7 @@ void ItemView::TapTgl(engine::Toggle* toggle) {
   if (shown_ == nullptr) {
     if (engine::Label* text = description.Get()) text->SetText("");
     if (engine::Label* title = titleTxt.Get()) title->SetText("");
-    if (fav != nullptr) fav->gameObject().SetActive(false);
+    if (fav != nullptr) fav->GetGameObject().SetActive(false);
     return;
   }
   if (engine::Label* text = description.Get()) text->SetText(shown_->ToString(""));
@@ -158,7 +158,7 @@ void ItemView::TapTgl(engine::Toggle* toggle) {
   if (fav != nullptr) {
     // Showing the mark is not the player's tap: nothing is stored.
     fav->SetIsOnWithoutNotify(shown_->favorite);
-    fav->gameObject().SetActive(dynamic_cast<const Equip*>(shown_.get()) != nullptr);
+    fav->GetGameObject().SetActive(dynamic_cast<const Equip*>(shown_.get()) != nullptr);
   }
 }
 
@@ -173,8 +173,8 @@ void ItemView::TapFavTgl() {
   for (size_t i = 0; i < itemTgls.size(); ++i) {
     if (entryItems_[i] != shown_) continue;
     engine::Toggle* toggle = itemTgls[i].Get();
-    auto* icon =
-        toggle != nullptr ? toggle->gameObject().GetComponentInChildren<ItemIcon>(true) : nullptr;
+    auto* icon = toggle != nullptr ? toggle->GetGameObject().GetComponentInChildren<ItemIcon>(true)
+                                   : nullptr;
     if (icon != nullptr) icon->Show();
   }
 }
