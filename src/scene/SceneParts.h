@@ -27,4 +27,7 @@ void BuildGenerate(engine::GameObject& canvas);
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
 
+// The inventory screen on its main panel: category tabs, the item list and discard.
+void BuildInventory(engine::GameObject& panel);
+
 }  // namespace tabiji

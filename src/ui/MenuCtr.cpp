@@ -5,6 +5,7 @@
 #include "engine/reactive/Observables.h"
 #include "engine/widgets/Toggle.h"
 #include "items/GenerateCtr.h"
+#include "ui/InventoryCtr.h"
 
 namespace tabiji {
 
@@ -33,6 +34,7 @@ void MenuCtr::ShowPanel(size_t index) {
   engine::GameObject* shown = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
   if (shown == nullptr) return;
   if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
+  if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
 }
 
 }  // namespace tabiji
