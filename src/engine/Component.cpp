@@ -45,7 +45,6 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
   // A routine cannot run on an inactive or destroyed component, as in a real engine.
   if (destroyed_ || owner_ == nullptr || !owner_->ActiveInHierarchy()) return {};
-  owner_->GetScene().TrackRoutines(*this);
   return routines_.Start(std::move(routine));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -56,10 +55,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The base hooks mark the component as having none of its own, so the frame
-  // loop passes it over from then on (most components never update).
-  virtual void Update() { noUpdate_ = true; }
-  virtual void LateUpdate() { noLateUpdate_ = true; }
+  virtual void Update() {}
+  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -73,10 +70,6 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since
   bool destroyed_ = false;
-  bool noUpdate_ = false;
-  bool noLateUpdate_ = false;
-  bool routinesTracked_ = false;  // in the scene's list of routine owners
-  uint64_t serial_ = 0;           // creation order in the scene
   RoutineRunner routines_;
   std::vector<std::function<void()>> onDestroyed_;
 };

@@ -129,8 +129,6 @@ class RoutineRunner {
   void Stop(const RoutineHandle& handle);
   void StopAll();
   bool HasAny() const;
-  // Holds no routine at all, not even an ended one waiting to be collected.
-  bool Empty() const { return routines_.empty(); }
 
   void Step();
   void StepEndOfFrame();

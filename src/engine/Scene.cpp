@@ -13,19 +13,10 @@ Scene*& CurrentScene() {
   return current;
 }
 
-// Over the first `count` entries that are still alive; `list` may grow meanwhile.
-template <class List>
-void ForEachLive(List& list, size_t count, const auto& f) {
+template <class T>
+void ForEachLive(std::vector<std::weak_ptr<T>>& list, size_t count, const auto& f) {
   for (size_t i = 0; i < count && i < list.size(); ++i) {
-    if (auto item = list[i].weak.lock()) f(*item);
-  }
-}
-
-// The same inside a frame, where nothing is freed until its end (see Registered).
-template <class List>
-void ForEachInFrame(List& list, size_t count, const auto& f) {
-  for (size_t i = 0; i < count && i < list.size(); ++i) {
-    if (!list[i].weak.expired()) f(*list[i].raw);
+    if (auto item = list[i].lock()) f(*item);
   }
 }
 
@@ -94,11 +85,7 @@ GameObject& Scene::Instantiate(const Template& tmpl, GameObject* parent) {
 }
 
 void Scene::Register(const std::shared_ptr<Component>& component) {
-  component->serial_ = nextSerial_++;
-  const Registered entry{component, component.get(), component->serial_};
-  components_.push_back(entry);
-  unstarted_.push_back(entry);
-  updaters_.push_back(entry);
+  components_.push_back(component);
   if (!component->owner_->ActiveInHierarchy()) return;  // woken on first activation
   if (batchDepth_ > 0) {
     pendingAwake_.push_back(component);
@@ -177,7 +164,6 @@ void Scene::DestroyComponentNow(Component& c) {
     Guard("OnDisable", [&] { c.OnDisable(); });
   }
   c.routines_.StopAll();
-  destroyedSinceTrim_ = true;
   if (c.awoken_) Guard("OnDestroy", [&] { c.OnDestroy(); });
   c.destroyed_ = true;
   auto actions = std::move(c.onDestroyed_);
@@ -234,36 +220,6 @@ GameObject* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::TrackRoutines(Component& component) {
-  if (component.routinesTracked_) return;
-  component.routinesTracked_ = true;
-  auto at =
-      std::lower_bound(routineOwners_.begin(), routineOwners_.end(), component.serial_,
-                       [](const Registered& r, uint64_t serial) { return r.serial < serial; });
-  const std::ptrdiff_t index = at - routineOwners_.begin();
-  routineOwners_.insert(at, {component.weak_from_this(), &component, component.serial_});
-  // Made before the one the routine pass is at: passed already, as in creation order.
-  if (routineCursor_ >= 0 && index <= routineCursor_) ++routineCursor_;
-}
-
-void Scene::TrimFrameLists() {
-  auto gone = [](const Registered& r) { return r.weak.expired(); };
-  std::erase_if(unstarted_, [&](const Registered& r) { return gone(r) || r.raw->started_; });
-  std::erase_if(updaters_, [&](const Registered& r) {
-    return gone(r) || (r.raw->noUpdate_ && r.raw->noLateUpdate_);
-  });
-  std::erase_if(routineOwners_, [&](const Registered& r) {
-    if (gone(r)) return true;
-    if (!r.raw->routines_.Empty()) return false;
-    r.raw->routinesTracked_ = false;
-    return true;
-  });
-  if (destroyedSinceTrim_) {
-    destroyedSinceTrim_ = false;
-    std::erase_if(components_, gone);
-  }
-}
-
 void Scene::Tick(float realDeltaSeconds) {
   inFrame_ = true;
   float dt = std::clamp(realDeltaSeconds, 0.0f, time_.maximumDeltaTime);
@@ -273,50 +229,33 @@ void Scene::Tick(float realDeltaSeconds) {
   time_.unscaledTime += dt;
   ++time_.frameCount;
 
-  // Components made during this frame's starts and updates wait for the next.
-  const size_t unstarted = unstarted_.size();
-  const size_t updaters = updaters_.size();
-  ForEachInFrame(unstarted_, unstarted, [&](Component& c) {
+  size_t n = components_.size();
+  ForEachLive(components_, n, [&](Component& c) {
     if (c.awoken_ && !c.started_ && c.IsActiveAndEnabled()) {
       c.started_ = true;
       Guard("Start", [&] { c.Start(); });
     }
   });
-  ForEachInFrame(updaters_, updaters, [&](Component& c) {
-    if (!c.noUpdate_ && c.started_ && c.IsActiveAndEnabled()) Guard("Update", [&] { c.Update(); });
+  ForEachLive(components_, n, [&](Component& c) {
+    if (c.started_ && c.IsActiveAndEnabled()) Guard("Update", [&] { c.Update(); });
   });
-  StepRoutines(false);
+  ForEachLive(components_, components_.size(), [&](Component& c) {
+    if (!c.destroyed_) Guard("routine", [&] { c.routines_.Step(); });
+  });
   for (size_t i = 0; i < systems_.size(); ++i) {
     Guard("system", [&] { systems_[i]->Tick(*this); });
   }
-  ForEachInFrame(updaters_, updaters, [&](Component& c) {
-    if (!c.noLateUpdate_ && c.started_ && c.IsActiveAndEnabled()) {
-      Guard("LateUpdate", [&] { c.LateUpdate(); });
-    }
+  ForEachLive(components_, n, [&](Component& c) {
+    if (c.started_ && c.IsActiveAndEnabled()) Guard("LateUpdate", [&] { c.LateUpdate(); });
   });
-  StepRoutines(true);
+  ForEachLive(components_, components_.size(), [&](Component& c) {
+    if (!c.destroyed_) Guard("routine", [&] { c.routines_.StepEndOfFrame(); });
+  });
   FlushDestroyed();
-  TrimFrameLists();
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [](const auto& w) { return w.expired(); }),
+                    components_.end());
   inFrame_ = false;
-}
-
-void Scene::StepRoutines(bool endOfFrame) {
-  // Routines started during the pass on a component made later are stepped in
-  // this same pass, as they would be walking every component in creation order.
-  for (routineCursor_ = 0; routineCursor_ < static_cast<std::ptrdiff_t>(routineOwners_.size());
-       ++routineCursor_) {
-    const Registered& r = routineOwners_[static_cast<size_t>(routineCursor_)];
-    if (r.weak.expired() || r.raw->destroyed_ || r.raw->routines_.Empty()) continue;
-    Component& c = *r.raw;
-    Guard("routine", [&] {
-      if (endOfFrame) {
-        c.routines_.StepEndOfFrame();
-      } else {
-        c.routines_.Step();
-      }
-    });
-  }
-  routineCursor_ = -1;
 }
 
 }  // namespace engine

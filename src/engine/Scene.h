@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -90,29 +88,7 @@ class Scene {
 
   Time time_;
   std::vector<std::shared_ptr<GameObject>> roots_;
-  // Creation order. The raw pointer spares the frame loop a lock per component:
-  // inside a frame nothing is freed before the deferred destroys at its end, so
-  // an entry that has not expired is safe to use as it is.
-  struct Registered {
-    std::weak_ptr<Component> weak;
-    Component* raw;
-    uint64_t serial;
-  };
-  std::vector<Registered> components_;
-  // The frame loop's own lists, each in creation order and trimmed after every
-  // frame, so a frame visits only what has something to do: the components not
-  // started yet, those that may have an update of their own, those with routines.
-  std::vector<Registered> unstarted_;
-  std::vector<Registered> updaters_;
-  std::vector<Registered> routineOwners_;
-  // The routine pass's place in routineOwners_ while it runs, or -1.
-  std::ptrdiff_t routineCursor_ = -1;
-  uint64_t nextSerial_ = 0;
-  bool destroyedSinceTrim_ = false;
-  // Called when a component starts a routine.
-  void TrackRoutines(Component& component);
-  void TrimFrameLists();
-  void StepRoutines(bool endOfFrame);
+  std::vector<std::weak_ptr<Component>> components_;  // creation order
   std::vector<std::weak_ptr<Component>> pendingAwake_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;
