@@ -7,6 +7,7 @@
 #include "characters/StatusEffect.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
 
 namespace tabiji {
@@ -270,6 +271,38 @@ TEST_F(Scenario, EffectEndsAndLeavesItsBearer) {
   EXPECT_TRUE(hero->statusEffects.empty());
   EXPECT_EQ(hero->TotalStatus().defMod, 0);
   EXPECT_EQ(rig.CountLog("<color=\"orange\">ユウ</color>の守りの陣 "), 1);
+}
+
+TEST_F(Scenario, PopupsShowTheSkillAndLiveTheirTimes) {
+  const Skill* lone = rig.Add(MakeSkill(11, "一閃", Skill::Target::One, 100, 3.0f));
+  auto hero = rig.Member("ユウ", 1, Sure(1000, 1), {lone});
+  auto foe = rig.Foe(1, Sure(5000, 1), {poke});
+  rig.Begin({hero}, {{foe}});
+  engine::GameObject* heroView = nullptr;
+  ASSERT_TRUE(rig.RunUntil([&] {
+    ICharacterAvatar* a = hero->avatar.Get();
+    heroView = a != nullptr ? &a->GetGameObject() : nullptr;
+    return heroView != nullptr && heroView->Find("skillPopup") != nullptr;
+  }));
+  engine::GameObject* popup = heroView->Find("skillPopup");
+  EXPECT_EQ(popup->GetComponentInChildren<engine::Label>()->Text(), "一閃");
+  engine::GameObject* number = foe->avatar->GetGameObject().Find("damageTxt");
+  ASSERT_NE(number, nullptr);
+  engine::Ref<engine::GameObject> popupRef(popup), numberRef(number);
+  rig.game.RunFrames(3);
+  EXPECT_FLOAT_EQ(popup->GetComponent<engine::CanvasGroup>()->Alpha(), 1.0f);  // visible at once
+  rig.game.RunSeconds(0.3f);
+  EXPECT_TRUE(numberRef.Alive());
+  rig.game.RunSeconds(0.15f);
+  EXPECT_FALSE(numberRef.Alive());  // the number goes after half a second
+  EXPECT_TRUE(popupRef.Alive());
+  rig.game.RunSeconds(0.5f);
+  EXPECT_FALSE(popupRef.Alive());  // the skill's name after one
+  // Enemies strike without naming their skill.
+  int enemyHits = 0;
+  engine::Disposable sub = hero->OnHPChangeSubject.Subscribe([&](const int32_t&) { ++enemyHits; });
+  ASSERT_TRUE(rig.RunUntil([&] { return enemyHits > 0; }));
+  EXPECT_EQ(foe->avatar->GetGameObject().Find("skillPopup"), nullptr);
 }
 
 TEST_F(Scenario, EmptyWavesEndTheBattleInsteadOfHanging) {
