@@ -39,16 +39,25 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
     return std::nullopt;
   }
 
+  // A flag's whole number of at least 1 into `out`, if the flag is given.
+  auto positive = [&](const QCommandLineOption& option, const QString& what, int& out) {
+    if (!parser.isSet(option)) return true;
+    bool ok = false;
+    const int value = parser.value(option).toInt(&ok);
+    if (!ok || value < 1) {
+      if (error) {
+        *error = "--" + option.names().first() + " needs " + what +
+                 " of at least 1: " + parser.value(option);
+      }
+      return false;
+    }
+    out = value;
+    return true;
+  };
+
   AppOptions options;
   options.saveDir = parser.value(saveDir);
-  if (parser.isSet(frames)) {
-    bool ok = false;
-    options.frames = parser.value(frames).toInt(&ok);
-    if (!ok || options.frames < 1) {
-      if (error) *error = "--frames needs a whole number of at least 1: " + parser.value(frames);
-      return std::nullopt;
-    }
-  }
+  if (!positive(frames, "a whole number", options.frames)) return std::nullopt;
   options.fast = parser.isSet(fast);
   options.screenshotDir = parser.value(screenshotDir);
   options.failOnWarnings = parser.isSet(failOnWarnings);
@@ -56,14 +65,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
   options.battleFast = parser.isSet(battleFast);
-  if (parser.isSet(battle)) {
-    bool ok = false;
-    options.battlePlace = parser.value(battle).toInt(&ok);
-    if (!ok || options.battlePlace < 1) {
-      if (error) *error = "--battle needs a place id of at least 1: " + parser.value(battle);
-      return std::nullopt;
-    }
-  }
+  if (!positive(battle, "a place id", options.battlePlace)) return std::nullopt;
   return options;
 }
 
