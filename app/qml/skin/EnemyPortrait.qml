@@ -1,8 +1,9 @@
 import QtQuick
 import Tabiji
 
-// An enemy's picture: its emoji large on a soft shadow, swaying gently; it
-// flashes red when the game tints it and fades as the game fades it out.
+// An enemy's picture: its emoji large on a soft shadow, swaying at the pace the
+// game gave its wobble (each enemy its own); it flashes red when the game tints
+// it and fades as the game fades it out.
 Item {
     id: face
 
@@ -11,6 +12,8 @@ Item {
     readonly property var replaces: ["image"]
     readonly property ImageState image: object.image
     readonly property color tint: image ? image.color : "white"
+    // One sway to each side and back: 0.8 s at the fastest wobble, 8 s at the slowest.
+    readonly property int period: 80 / Math.max(0.01, object.wobble ? object.wobble.speed : 0.05)
 
     anchors.fill: parent
     z: -4
@@ -35,9 +38,9 @@ Item {
 
         SequentialAnimation on rotation {
             loops: Animation.Infinite
-            NumberAnimation { to: 4; duration: 900; easing.type: Easing.InOutSine }
-            NumberAnimation { to: -4; duration: 1800; easing.type: Easing.InOutSine }
-            NumberAnimation { to: 0; duration: 900; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 4; duration: face.period / 4; easing.type: Easing.InOutSine }
+            NumberAnimation { to: -4; duration: face.period / 2; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 0; duration: face.period / 4; easing.type: Easing.InOutSine }
         }
     }
     // The game's red: strong while the picture is tinted away from white.
