@@ -46,10 +46,9 @@ void BattleLogCtr::Push(std::string txt) {
   if (auto* label = line.GetComponentInChildren<engine::Label>(true))
     label->SetText(std::move(txt));
   queue.emplace_back(&line);
-  if (!scrollPending_) {
-    scrollPending_ = true;
-    StartRoutine(ScrollToBottom());
-  }
+  // A hidden log (its screen closed) cannot run the routine; it scrolls on its
+  // next line once shown.
+  if (!scrollPending_) scrollPending_ = StartRoutine(ScrollToBottom()).IsRunning();
 }
 
 void BattleLogCtr::Push(const ActResult& actResult) {

@@ -95,8 +95,10 @@ TEST_F(Display, LogLinesForEveryCase) {
 }
 
 TEST_F(Display, LogKeepsTheNewestTwentyScrolledToTheBottom) {
-  rig.game.Find(BattleRig::SCREEN).SetActive(true);
   BattleLogCtr& log = *rig.watch->logCtr;
+  log.Push("written while the screen is closed");
+  rig.game.RunFrames(1);
+  rig.game.Find(BattleRig::SCREEN).SetActive(true);
   log.Init();
   for (int i = 1; i <= 21; ++i) log.Push("line " + std::to_string(i));
   log.scrollRect->SetVerticalNormalizedPosition(1.0f);  // the player scrolled up
