@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -20,15 +19,17 @@
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
+#include "runtime/ScenePaths.h"
 #include "ui/NortifyMgr.h"
 
 namespace tabiji::app {
 namespace {
 
-const QString MENU = "Canvas/MenuCtr/";
-const QString DIALOG = "Canvas/NortifyMgr/confirmPanel";
-constexpr std::array<const char*, 5> PANELS = {"quest", "status", "inventory", "generate",
-                                               "setting"};
+using paths::CONFIRM_CANCEL;
+using paths::CONFIRM_DIALOG;
+using paths::Panel;
+using paths::PANELS;
+using paths::Tab;
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void SmokeTour::At(qint64 frame, std::function<void()> run) {
 void SmokeTour::BuildSteps() {
   // Frames at 30 a second. The first tab's panel is up once the menu has started.
   At(15, [this] {
-    Check(ActiveAt(MENU + "menuPanels/quest"), "the first tab's panel shows after start");
+    Check(ActiveAt(Panel("quest")), "the first tab's panel shows after start");
     Shot("panel-quest");
   });
 
@@ -53,13 +54,13 @@ void SmokeTour::BuildSteps() {
   qint64 frame = 30;
   for (size_t i = 1; i <= PANELS.size(); ++i) {
     const QString name = PANELS[i % PANELS.size()];
-    const QString tab = MENU + "menuTgls/" + name;
+    const QString tab = Tab(name);
     At(frame, [this, tab] { Press(tab); });
     if (i == 1) At(frame + 3, [this] { Shot("tab-pressed"); });  // the icon has grown
     At(frame + 4, [this, tab] { Release(tab); });
     At(frame + 10, [this, name, first = i == PANELS.size()] {
       for (const char* other : PANELS) {
-        const bool shown = ActiveAt(MENU + "menuPanels/" + other);
+        const bool shown = ActiveAt(Panel(other));
         Check(shown == (name == other), QString("after tapping the %1 tab, the %2 panel is %3")
                                             .arg(name, other, shown ? "shown" : "hidden"));
       }
@@ -87,17 +88,17 @@ void SmokeTour::BuildSteps() {
     if (GameMgr* game = GameMgr::Instance()) game->Rate();
   });
   At(frame + 3, [this] {
-    Check(ActiveAt(DIALOG), "the confirm dialog opens");
+    Check(ActiveAt(CONFIRM_DIALOG), "the confirm dialog opens");
     Shot("confirm");
-    Press(MENU + "menuTgls/setting");  // under the dialog's backdrop
+    Press(Tab("setting"));  // under the dialog's backdrop
   });
-  At(frame + 4, [this] { Release(MENU + "menuTgls/setting"); });
+  At(frame + 4, [this] { Release(Tab("setting")); });
   At(frame + 8, [this] {
-    Check(ActiveAt(MENU + "menuPanels/quest"), "a tap beside the dialog does not reach the menu");
-    Press(DIALOG + "/card/cancel");
+    Check(ActiveAt(Panel("quest")), "a tap beside the dialog does not reach the menu");
+    Press(CONFIRM_CANCEL);
   });
-  At(frame + 9, [this] { Release(DIALOG + "/card/cancel"); });
-  At(frame + 12, [this] { Check(!ActiveAt(DIALOG), "キャンセル closes the dialog"); });
+  At(frame + 9, [this] { Release(CONFIRM_CANCEL); });
+  At(frame + 12, [this] { Check(!ActiveAt(CONFIRM_DIALOG), "キャンセル closes the dialog"); });
 
   // The rewarded video: the overlay counts down, then the stones' toast comes.
   frame += 20;

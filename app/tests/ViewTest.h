@@ -65,7 +65,7 @@ class ViewTest : public testing::Test {
   }
 
   // The item that draws the object at `path`.
-  QQuickItem* ViewOf(const char* path) {
+  QQuickItem* ViewOf(const QString& path) {
     SceneObject* object = bridge_->find(path);
     if (object == nullptr) return nullptr;
     return FindItem([object](QQuickItem* item) {
@@ -74,16 +74,16 @@ class ViewTest : public testing::Test {
     });
   }
 
-  QRectF SceneRect(const char* path) {
+  QRectF SceneRect(const QString& path) {
     QQuickItem* item = ViewOf(path);
     if (item == nullptr) return {};
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
   }
 
-  QPoint Centre(const char* path) { return SceneRect(path).center().toPoint(); }
+  QPoint Centre(const QString& path) { return SceneRect(path).center().toPoint(); }
 
-  void Tap(const char* path) {
-    ASSERT_NE(ViewOf(path), nullptr) << path;
+  void Tap(const QString& path) {
+    ASSERT_NE(ViewOf(path), nullptr) << path.toStdString();
     QTest::mouseClick(view_.get(), Qt::LeftButton, {}, Centre(path));
     QCoreApplication::processEvents();
   }

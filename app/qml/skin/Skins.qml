@@ -4,57 +4,86 @@ import Tabiji
 
 // The skin: the look of the game's own screens, each in a file of its own, found
 // by the path of the object it dresses. The generic view (SceneObjectView) asks
-// skinFor() once per object when it first builds; an object the skin does not
-// know is drawn by the generic view alone. A skin item fills its object's view,
-// gets the object and the view ("host"), and lists in `replaces` the generic
-// parts it draws itself. Skins only draw: what shows, where and when is the
-// scene's.
+// skinFor() once per object when it first builds; an object no entry names is
+// drawn by the generic view alone. A skin item fills its object's view, gets the
+// object and the view ("host"), and lists in `replaces` the generic parts it
+// draws itself. Skins only draw: what shows, where and when is the scene's.
+//
+// To add a skin: write its file here in skin/ (required properties `object` and
+// `host`, and `replaces`), then add one entry to `table` below: "path" is the
+// object's path, where "*" stands for any one name and a leading "**/" for any
+// run of names; "skin" is the file's type. The first entry that matches wins.
+// An entry for objects the game makes later (from a template) says "later":
+// only its parent's path must exist when the scene is first drawn. A path the
+// scene lacks is a warning, so a renamed object fails the tests instead of
+// quietly losing its skin.
 QtObject {
-    readonly property Component screenFrame: ScreenFrame {}
-    readonly property Component menuBar: MenuBar {}
-    readonly property Component menuTab: MenuTab {}
-    readonly property Component mainPanel: MainPanel {}
-    readonly property Component toast: ToastView {}
-    readonly property Component confirmDialog: ConfirmDialog {}
-    readonly property Component dialogCard: DialogCard {}
-    readonly property Component dialogButton: DialogButton {}
-    readonly property Component itemIcon: ItemIconView {}
+    readonly property list<SkinEntry> table: [
+        SkinEntry { path: "Canvas"; skin: ScreenFrame {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuTgls"; skin: MenuBar {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuTgls/*"; skin: MenuTab {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
+        SkinEntry { path: "Canvas/NortifyMgr/parent/nortify"; later: true; skin: ToastView {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel"; skin: ConfirmDialog {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card"; skin: DialogCard {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/ok"; skin: DialogButton {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/cancel"; skin: DialogButton {} },
+        SkinEntry { path: "**/ItemIcon"; later: true; skin: ItemIconView {} }
+    ]
 
-    readonly property string menu: "Canvas/MenuCtr/"
-    readonly property string dialog: "Canvas/NortifyMgr/confirmPanel"
-
-    // The names worth a look at the path; every other object is passed over at once.
-    readonly property var names: ({
-        "Canvas": true, "menuTgls": true, "quest": true, "status": true, "inventory": true,
-        "generate": true, "setting": true, "nortify": true, "confirmPanel": true,
-        "card": true, "ok": true, "cancel": true, "ItemIcon": true
-    })
+    // The table's paths as regular expressions, made once.
+    readonly property var patterns: {
+        const made = []
+        for (let i = 0; i < table.length; ++i)
+            made.push(patternOf(table[i].path))
+        return made
+    }
+    // The roots whose entries were checked against the scene.
+    property var checked: ({})
 
     // The skin component for `object`, or null.
     function skinFor(object) {
-        const name = object.name
-        if (names[name] !== true)
-            return null
-        if (name === "ItemIcon")
-            return itemIcon
         const path = object.path()
-        const parent = path.substring(0, path.length - name.length - 1)
-        if (path === "Canvas")
-            return screenFrame
-        if (path === menu + "menuTgls")
-            return menuBar
-        if (parent === menu + "menuTgls")
-            return menuTab
-        if (parent === menu + "menuPanels")
-            return mainPanel
-        if (name === "nortify" && parent === "Canvas/NortifyMgr/parent")
-            return toast
-        if (path === dialog)
-            return confirmDialog
-        if (path === dialog + "/card")
-            return dialogCard
-        if (parent === dialog + "/card" && (name === "ok" || name === "cancel"))
-            return dialogButton
+        if (path.indexOf("/") < 0)
+            check(path)
+        for (let i = 0; i < table.length; ++i) {
+            if (patterns[i].test(path))
+                return table[i].skin
+        }
         return null
+    }
+
+    function patternOf(path) {
+        let source = ""
+        for (const part of path.split("/")) {
+            if (part === "**")
+                source += "(?:[^/]+/)*"
+            else if (part === "*")
+                source += "[^/]+/"
+            else
+                source += part.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") + "/"
+        }
+        return new RegExp("^" + source.slice(0, -1) + "$")
+    }
+
+    // Warns of every entry under the root object `root` whose path (up to its
+    // first wildcard; its parent's, for objects made later) the scene lacks.
+    function check(root) {
+        if (checked[root])
+            return
+        checked[root] = true
+        for (let i = 0; i < table.length; ++i) {
+            const entry = table[i]
+            const parts = entry.path.split("/")
+            if (parts[0] !== root)
+                continue
+            let known = parts.slice(0, entry.later ? -1 : parts.length)
+            const wild = known.findIndex(part => part === "*" || part === "**")
+            if (wild >= 0)
+                known = known.slice(0, wild)
+            const at = known.join("/")
+            if (SceneBridge.find(at) === null)
+                console.warn("Skins: the scene has no " + at + " for the skin of " + entry.path)
+        }
     }
 }
