@@ -1,4 +1,4 @@
-#include "data/contentcheck/ContentReport.h"
+#include "contentcheck/ContentReport.h"
 
 namespace tabiji {
 

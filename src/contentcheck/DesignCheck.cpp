@@ -1,4 +1,4 @@
-#include "data/contentcheck/DesignCheck.h"
+#include "contentcheck/DesignCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "data/contentcheck/ContentIndex.h"
-#include "data/contentcheck/ContentReport.h"
-#include "data/contentcheck/ContentRules.h"
-#include "data/contentcheck/ContentSheets.h"
+#include "contentcheck/ContentIndex.h"
+#include "contentcheck/ContentReport.h"
+#include "contentcheck/ContentRules.h"
+#include "contentcheck/ContentSheets.h"
 #include "items/Item.h"
 #include "town/PlaceUnlock.h"
 

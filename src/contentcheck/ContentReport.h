@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/contentcheck/ContentViolation.h"
+#include "contentcheck/ContentViolation.h"
 
 namespace tabiji {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ContentChecker.h"
+#include "contentcheck/ContentChecker.h"
 
 namespace tabiji {
 namespace {
