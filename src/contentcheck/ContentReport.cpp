@@ -8,6 +8,14 @@ void ContentReport::Add(std::string_view table, std::string_view row, std::strin
       {std::string(table), std::string(row), std::string(column), std::move(message)});
 }
 
+bool ContentReport::HasFault(std::string_view table, std::string_view row,
+                             std::string_view column) const {
+  for (const ContentViolation& v : violations_) {
+    if (v.table == table && v.row == row && v.column == column) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> ContentReport::Lines() const {
   std::vector<std::string> lines;
   lines.reserve(violations_.size());

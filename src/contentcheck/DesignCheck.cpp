@@ -1,5 +1,7 @@
 #include "contentcheck/DesignCheck.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -161,6 +163,32 @@ void CheckRanks(const ContentSheets& s, const ContentIndex& ix, const ContentRul
   }
 }
 
+// Values the loader takes but the game cannot play: an affix grade that no draw
+// asks for, a skill that would fire every frame, a place without a battle or
+// without time to run.
+void CheckPlayableValues(const ContentSheets& s, ContentReport& r) {
+  s.affixes.ForEachKept([&](const AffixDBRow& row, const std::string& name) {
+    if (row._rarity < 1 || row._rarity > AFFIX_GRADES) {
+      r.Add(s.affixes.NAME, name, "_rarity",
+            fmt::format("{} is not an affix grade (1 to {})", row._rarity, AFFIX_GRADES));
+    }
+  });
+  s.skills.ForEachKept([&](const SkillDBRow& row, const std::string& name) {
+    if (!(row._cd > 0.0f) && !r.HasFault(s.skills.NAME, name, "_cd")) {
+      r.Add(s.skills.NAME, name, "_cd",
+            fmt::format("{} seconds, a cooldown must be above 0", row._cd));
+    }
+  });
+  s.places.ForEachKept([&](const PlaceDBRow& row, const std::string& name) {
+    if (row._wave < 1) {
+      r.Add(s.places.NAME, name, "_wave", fmt::format("{} waves, at least 1", row._wave));
+    }
+    if (row._timeMin < 1) {
+      r.Add(s.places.NAME, name, "_timeMin", fmt::format("{} minutes, at least 1", row._timeMin));
+    }
+  });
+}
+
 void CheckStartingContent(const ContentSheets& s, const ContentIndex& ix, ContentReport& r) {
   std::set<int32_t> grades;
   s.affixes.ForEachKept(
@@ -204,6 +232,7 @@ void DesignCheck::Run(const ContentSheets& sheets, const ContentIndex& index,
   CheckPlaceMap(sheets, index, rules, report);
   CheckRanks(sheets, index, rules, report);
   CheckStartingContent(sheets, index, report);
+  CheckPlayableValues(sheets, report);
 }
 
 }  // namespace tabiji
