@@ -99,10 +99,9 @@ void CheckPlaceMap(const ContentSheets& s, const ContentIndex& ix, const Content
       const int64_t bound = int64_t{DEVELOPMENT_ADVENTURES} * std::max(difficulty, 1);
       if (price > bound) {
         r.Add(s.unlocks.NAME, "", "_point",
-              "the unlocks of place " + Text(row._uid) + " cost " + std::to_string(price) +
-                  " points, more than " + std::to_string(bound) + " (" +
-                  Text(DEVELOPMENT_ADVENTURES) + " won adventures at difficulty " +
-                  Text(std::max(difficulty, 1)) + ")");
+              fmt::format("the unlocks of place {} cost {} points, more than {} ({} won "
+                          "adventures at difficulty {})",
+                          row._uid, price, bound, DEVELOPMENT_ADVENTURES, std::max(difficulty, 1)));
       }
     }
   });
