@@ -6,7 +6,8 @@ import Tabiji
 // view creates only the parts its widgets call for (see SceneObjectView), so an
 // object with a label alone costs a label and nothing else.
 QtObject {
-    // A whole object: its parts, and its children each by this view again.
+    // A whole object: its parts, and its children each by this view again (also
+    // for skins that place objects themselves).
     readonly property Component objectView: SceneObjectView {}
     readonly property Component image: ImageView {}
     readonly property Component toggleMark: ToggleMark {}

@@ -20,7 +20,12 @@ inline QString Panel(const QString& name) {
   return MENU + "/menuPanels/" + name;
 }
 
+inline const QString GENERATE = MENU + "/menuPanels/generate";
+inline const QString INVENTORY = MENU + "/menuPanels/inventory";
+inline const QString ITEM_VIEW = INVENTORY + "/itemView";
+
 inline const QString CONFIRM_DIALOG = "Canvas/NortifyMgr/confirmPanel";
+inline const QString CONFIRM_OK = CONFIRM_DIALOG + "/card/ok";
 inline const QString CONFIRM_CANCEL = CONFIRM_DIALOG + "/card/cancel";
 
 }  // namespace tabiji::app::paths

@@ -13,13 +13,11 @@
 #include "core/GameMgr.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
-#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/ScenePaths.h"
-#include "scene/GameScene.h"
 #include "scene/SceneParts.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SpriteMap.h"
@@ -32,15 +30,7 @@ namespace {
 class SkinViewTest : public ViewTest {
  protected:
   void SetUp() override {
-    BuildGame();
-    ShowView(2);  // the game starts, the menu shows its first panel
-  }
-
-  void BuildGame() {
-    GameSceneOptions options;
-    options.store = std::make_shared<engine::SqliteSaveStore>(":memory:");
-    sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
-    BuildGameScene(scene_, options);
+    ShowGameScene(2);  // the game starts, the menu shows its first panel
   }
 
   bool Active(const QString& path) { return scene_.Find(path.toStdString())->ActiveInHierarchy(); }

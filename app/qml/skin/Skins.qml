@@ -11,24 +11,63 @@ import Tabiji
 //
 // To add a skin: write its file here in skin/ (required properties `object` and
 // `host`, and `replaces`), then add one entry to `table` below: "path" is the
-// object's path, where "*" stands for any one name and a leading "**/" for any
-// run of names; "skin" is the file's type. The first entry that matches wins.
+// object's path, where "*" stands for any one name and "**" for any run of
+// names (none included); "skin" is the file's type. The first entry that
+// matches wins, so a narrower path goes above a wider one.
 // An entry for objects the game makes later (from a template) says "later":
 // only its parent's path must exist when the scene is first drawn. A path the
 // scene lacks is a warning, so a renamed object fails the tests instead of
 // quietly losing its skin.
 QtObject {
     readonly property list<SkinEntry> table: [
+        // Wherever a screen shows an item.
+        SkinEntry { path: "**/ItemIcon"; later: true; skin: ItemIconView {} },
         SkinEntry { path: "Canvas"; skin: ScreenFrame {} },
         SkinEntry { path: "Canvas/MenuCtr/menuTgls"; skin: MenuBar {} },
         SkinEntry { path: "Canvas/MenuCtr/menuTgls/*"; skin: MenuTab {} },
+        // The crafting screen.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/generate"; skin: GeneratePanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/generate/generatables/generatableParent/generatable"
+            later: true
+            skin: RecipeEntry {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/generate/ingredientParent/ingredient"
+            later: true
+            skin: IngredientLine {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/generate/generateBtn"; skin: CraftButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/generate/itemKindTgls/*"; skin: CraftTab {} },
+        // The inventory screen: its category tabs look like the crafting screen's.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory"; skin: InventoryScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/itemKindTgls/*"; skin: CraftTab {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/itemTglParent/itemTgl"
+            later: true
+            skin: InventoryEntry {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/sortTgls/*"
+            skin: InventoryChip {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/multiSelect"
+            skin: InventoryChip {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/favoriteTgl"
+            skin: InventoryChip {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: InventoryChip {} },
+        // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
+        // Toasts and the confirm dialog.
         SkinEntry { path: "Canvas/NortifyMgr/parent/nortify"; later: true; skin: ToastView {} },
         SkinEntry { path: "Canvas/NortifyMgr/confirmPanel"; skin: ConfirmDialog {} },
         SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card"; skin: DialogCard {} },
         SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/ok"; skin: DialogButton {} },
-        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/cancel"; skin: DialogButton {} },
-        SkinEntry { path: "**/ItemIcon"; later: true; skin: ItemIconView {} }
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/cancel"; skin: DialogButton {} }
     ]
 
     // The table's paths as regular expressions, made once.
