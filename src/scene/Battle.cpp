@@ -136,8 +136,8 @@ engine::Template SkillPopupTemplate() {
   return {
       "skillPopup", [](engine::GameObject& root) {
         root.AddComponent<engine::CanvasGroup>();
-        Top(root, {110.0f, 22.0f}, -20);
-        scene::Text(root, "text", {110.0f, 22.0f}, 12.0f).SetAlignment(engine::Alignment::Center);
+        Top(root, {70.0f, 22.0f}, -20);
+        scene::Text(root, "text", {70.0f, 22.0f}, 11.0f).SetAlignment(engine::Alignment::Center);
       }};
 }
 
