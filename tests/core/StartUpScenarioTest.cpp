@@ -40,6 +40,9 @@ class RecordingStore : public engine::SaveStore {
     writes.push_back("delete " + std::string(key));
     inner_.Delete(key);
   }
+  void BeginTransaction() override { inner_.BeginTransaction(); }
+  void CommitTransaction() override { inner_.CommitTransaction(); }
+  void RollbackTransaction() override { inner_.RollbackTransaction(); }
   std::optional<std::string> BackupCopy() override { return inner_.BackupCopy(); }
 
  private:

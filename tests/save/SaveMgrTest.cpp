@@ -7,6 +7,7 @@
 
 #include "characters/Player.h"
 #include "engine/Log.h"
+#include "engine/save/EntryChecksum.h"
 #include "items/Affix.h"
 #include "items/Equip.h"
 #include "items/EquipBase.h"
@@ -52,16 +53,19 @@ class TempFolder {
   fs::path path_;
 };
 
-// Writes a stored text as it stands, bypassing the store, as damage would.
+// Writes a stored text as it stands, bypassing the store, with the checksum
+// that text would have: a value that is sound as stored but not as a save.
 void PlantRaw(const std::string& path, const std::string& key, const std::string& text) {
   engine::SaveKey where = engine::SaveKey::Parse(key);
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
   sqlite3_stmt* stmt = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE entries SET value = ?1 WHERE file = ?2 AND tag = ?3;",
-                               -1, &stmt, nullptr),
+  ASSERT_EQ(sqlite3_prepare_v2(
+                db, "UPDATE entries SET value = ?1, checksum = ?4 WHERE file = ?2 AND tag = ?3;",
+                -1, &stmt, nullptr),
             SQLITE_OK);
   sqlite3_bind_text(stmt, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int64(stmt, 4, engine::EntryChecksum::Of(where.file, where.tag, text));
   sqlite3_bind_text(stmt, 2, where.file.c_str(), -1, SQLITE_TRANSIENT);
   sqlite3_bind_text(stmt, 3, where.tag.c_str(), -1, SQLITE_TRANSIENT);
   EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
