@@ -149,18 +149,7 @@ void PlayAWhile(GameFixture& game) {
   SoundMgr::Instance()->SetBGMVolume(0.25f);
   SoundMgr::Instance()->SetSEVolume(0.75f);
 
-  SaveMgr& save = *SaveMgr::Instance();
-  save.SavePlayers();
-  save.SaveEquips();
-  save.SaveIngredient();
-  save.SaveMoney();
-  save.SaveStone();
-  save.SaveRebirthPoints();
-  save.SavePlacePoint();
-  save.SavePlaceUnlock();
-  save.SaveRecipe();
-  save.SaveCMTime();
-  save.SaveVol();
+  SaveMgr::Instance()->SaveAll();
   gm.Clear(1, 2);  // saves the clears
 }
 

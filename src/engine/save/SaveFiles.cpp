@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kCompanions[] = {"", "-wal", "-shm"};
+const char* const COMPANIONS[] = {"", "-wal", "-shm"};
 
 // Entries of `folder` whose name starts with `prefix`, sorted by name.
 std::vector<fs::path> Named(const fs::path& folder, const std::string& prefix) {
@@ -61,11 +61,11 @@ std::string SaveFiles::CopyAsFound(const std::string& path) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw SaveStoreError("cannot keep the save as found: " + ec.message());
-  for (const char* suffix : kCompanions) {
+  for (const char* suffix : COMPANIONS) {
     fs::path file(path + suffix);
     if (fs::exists(file)) Copy(file, folder / (db.filename().string() + suffix));
   }
-  KeepNewest(Named(db.parent_path().empty() ? "." : db.parent_path(), prefix), kKeepCopies);
+  KeepNewest(Named(db.parent_path().empty() ? "." : db.parent_path(), prefix), KEEP_COPIES);
   Log::Warning("save", "the save as found is kept in " + folder.string());
   return folder.string();
 }
@@ -73,7 +73,7 @@ std::string SaveFiles::CopyAsFound(const std::string& path) {
 std::optional<std::string> SaveFiles::MoveAside(const std::string& path) {
   if (!fs::exists(path)) return std::nullopt;
   std::string target = path + ".damaged-" + Stamp();
-  for (const char* suffix : kCompanions) {
+  for (const char* suffix : COMPANIONS) {
     fs::path file(path + suffix);
     if (!fs::exists(file)) continue;
     std::error_code ec;
@@ -101,7 +101,7 @@ std::optional<std::string> SaveFiles::NewestBackup(const std::string& path) {
 }
 
 void SaveFiles::PruneBackups(const std::string& path) {
-  KeepNewest(Named(BackupFolder(path), "save-"), kKeepCopies);
+  KeepNewest(Named(BackupFolder(path), "save-"), KEEP_COPIES);
 }
 
 void SaveFiles::RestoreBackup(const std::string& path, const std::string& backup) {

@@ -14,13 +14,13 @@ namespace engine {
 class SaveFiles {
  public:
   // Few copies: each is a whole save, and the newest good one is what counts.
-  static constexpr int kKeepCopies = 3;
+  static constexpr int KEEP_COPIES = 3;
 
   // A stamp of local time that sorts by name ("20261223-090000-001").
   static std::string Stamp();
 
   // Copies the database, its log and index into a new as-found folder, keeping
-  // the newest kKeepCopies such folders; the folder's path.
+  // the newest KEEP_COPIES such folders; the folder's path.
   static std::string CopyAsFound(const std::string& path);
   // Moves the database with its log and index aside; the new path of the database
   // (nullopt when there was no database).
@@ -30,7 +30,7 @@ class SaveFiles {
   // The good backups, oldest first.
   static std::vector<std::string> Backups(const std::string& path);
   static std::optional<std::string> NewestBackup(const std::string& path);
-  // Removes all but the newest kKeepCopies backups.
+  // Removes all but the newest KEEP_COPIES backups.
   static void PruneBackups(const std::string& path);
   // Puts `backup` in place of the save; the save found there is moved aside first.
   static void RestoreBackup(const std::string& path, const std::string& backup);

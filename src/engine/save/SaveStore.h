@@ -58,6 +58,10 @@ class SaveStore {
   // Copies the store aside (a timestamped file beside it) before anything risky
   // is written; the path of the copy, or nullopt when the store has no file.
   virtual std::optional<std::string> BackupCopy() = 0;
+  // A good copy among the store's rotating backups; nullopt when it keeps none.
+  virtual std::optional<std::string> MakeBackup() { return std::nullopt; }
+  // Opening found that the latest actions before it could not be read back.
+  virtual bool LostRecentCommits() const { return false; }
 };
 
 // One player action's saving: every write made while it lives lands in one

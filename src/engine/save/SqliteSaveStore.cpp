@@ -177,7 +177,7 @@ void SqliteSaveStore::CheckBeforeUse() {
         "save store: " + path_ + " has an unknown layout version " + std::to_string(version),
         SaveStoreError::Kind::Damaged);
   }
-  if (version > kLayoutVersion) {
+  if (version > LAYOUT_VERSION) {
     throw SaveStoreError("save store: the save at " + path_ +
                              " was written by a newer version of the game (layout " +
                              std::to_string(version) + ")",
@@ -222,7 +222,7 @@ void SqliteSaveStore::SetMaxPageCount(int pages) {
 
 void SqliteSaveStore::Upgrade() {
   const auto& steps = UpgradeSteps();
-  for (int version = LayoutVersion(); version < kLayoutVersion; ++version) {
+  for (int version = LayoutVersion(); version < LAYOUT_VERSION; ++version) {
     Exec("BEGIN IMMEDIATE;");
     try {
       Exec(steps.at(static_cast<size_t>(version)));

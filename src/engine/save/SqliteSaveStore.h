@@ -28,7 +28,7 @@ namespace engine {
 // checkpointed and truncated, so it stays short.
 class SqliteSaveStore : public SaveStore {
  public:
-  static constexpr int kLayoutVersion = 2;
+  static constexpr int LAYOUT_VERSION = 2;
 
   // What opening found, for the start-up to tell the player.
   struct OpenReport {
@@ -56,7 +56,8 @@ class SqliteSaveStore : public SaveStore {
 
   // A good copy into the backups folder, keeping the newest few; nullopt for a
   // store without a file.
-  std::optional<std::string> MakeBackup();
+  std::optional<std::string> MakeBackup() override;
+  bool LostRecentCommits() const override { return opened_.lostRecentCommits; }
   // Every stored key, in key order ("dd?tag=pl", "vl").
   std::vector<std::string> Keys();
 

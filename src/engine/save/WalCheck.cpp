@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr size_t kHeaderSize = 32;
-constexpr size_t kFrameHeaderSize = 24;
-constexpr uint32_t kMagicLittle = 0x377f0682;  // checksums over little-endian words
-constexpr uint32_t kMagicBig = 0x377f0683;     // over big-endian words
+constexpr size_t HEADER_SIZE = 32;
+constexpr size_t FRAME_HEADER_SIZE = 24;
+constexpr uint32_t MAGIC_LITTLE = 0x377f0682;  // checksums over little-endian words
+constexpr uint32_t MAGIC_BIG = 0x377f0683;     // over big-endian words
 
 uint32_t Big32(const unsigned char* p) {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
@@ -45,11 +45,11 @@ WalCheck::Verdict WalCheck::Inspect(const std::string& walPath) {
   std::vector<unsigned char> wal((std::istreambuf_iterator<char>(in)),
                                  std::istreambuf_iterator<char>());
   if (wal.empty()) return Verdict::None;
-  if (wal.size() < kHeaderSize) return Verdict::LostCommits;
+  if (wal.size() < HEADER_SIZE) return Verdict::LostCommits;
   const unsigned char* h = wal.data();
   uint32_t magic = Big32(h);
-  if (magic != kMagicLittle && magic != kMagicBig) return Verdict::LostCommits;
-  const bool big = magic == kMagicBig;
+  if (magic != MAGIC_LITTLE && magic != MAGIC_BIG) return Verdict::LostCommits;
+  const bool big = magic == MAGIC_BIG;
   const uint32_t pageSize = Big32(h + 8);
   const uint32_t salt1 = Big32(h + 16);
   const uint32_t salt2 = Big32(h + 20);
@@ -59,16 +59,16 @@ WalCheck::Verdict WalCheck::Inspect(const std::string& walPath) {
     return Verdict::LostCommits;
   }
 
-  const size_t frameSize = kFrameHeaderSize + pageSize;
+  const size_t frameSize = FRAME_HEADER_SIZE + pageSize;
   Sum running = headerSum;
   bool broken = false;
-  for (size_t at = kHeaderSize; at + frameSize <= wal.size(); at += frameSize) {
+  for (size_t at = HEADER_SIZE; at + frameSize <= wal.size(); at += frameSize) {
     const unsigned char* f = wal.data() + at;
     // Frames of an earlier generation of the log (other salts) are not replayed.
     if (Big32(f + 8) != salt1 || Big32(f + 12) != salt2) break;
     const Sum stored{Big32(f + 16), Big32(f + 20)};
     Sum sum = Fold(running, f, 8, big);
-    sum = Fold(sum, f + kFrameHeaderSize, pageSize, big);
+    sum = Fold(sum, f + FRAME_HEADER_SIZE, pageSize, big);
     const bool commit = Big32(f + 4) != 0;
     if (sum != stored) {
       if (commit) return Verdict::LostCommits;  // the last transaction, damaged

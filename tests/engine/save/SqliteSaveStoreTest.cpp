@@ -67,7 +67,7 @@ TEST(SqliteSaveStoreTest, EntriesAreKeptIndependentlyAndSurviveReopening) {
   EXPECT_FALSE(again.Exists("dd?tag=pl"));
   EXPECT_EQ(again.Read("dd?tag=st"), nlohmann::json(90));
   EXPECT_EQ(again.Read("vl"), nlohmann::json::array({0.5, 1.0}));
-  EXPECT_EQ(again.LayoutVersion(), SqliteSaveStore::kLayoutVersion);
+  EXPECT_EQ(again.LayoutVersion(), SqliteSaveStore::LAYOUT_VERSION);
 }
 
 TEST(SqliteSaveStoreTest, ADatabaseFromANewerGameIsRefusedUntouched) {
@@ -391,7 +391,7 @@ TEST(SqliteSaveStoreTest, BackupsKeepTheNewestFew) {
     ASSERT_TRUE(store.MakeBackup().has_value());
   }
   auto backups = SaveFiles::Backups(path);
-  ASSERT_EQ(backups.size(), static_cast<size_t>(SaveFiles::kKeepCopies));
+  ASSERT_EQ(backups.size(), static_cast<size_t>(SaveFiles::KEEP_COPIES));
   EXPECT_EQ(SqliteSaveStore(backups.back()).Read("dd?tag=st"), json(4));
   EXPECT_EQ(SqliteSaveStore(backups.front()).Read("dd?tag=st"), json(2));
 
