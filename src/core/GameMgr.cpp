@@ -143,11 +143,28 @@ void GameMgr::TellAboutDamage() {
     save->BackUp();
     return;
   }
+  if (!save->DamagedEntries().empty()) RepairDamage();
   std::string text =
       lost ? "セーブデータの一部が壊れていたため、最後に行った操作が失われた可能性があります。"
            : "セーブデータの一部が壊れていたため、読み込めなかった部分を初期状態に戻しました。";
   text += "\n元のファイルは別に保管してあります。";
   if (NortifyMgr* nortify = NortifyMgr::Instance()) nortify->Confirm(text);
+}
+
+void GameMgr::RepairDamage() {
+  SaveMgr* save = SaveMgr::Instance();
+  // Only once the damaged save is kept aside may the game as loaded replace it.
+  if (!save->DamageKept()) {
+    engine::Log::Error("core", "The damaged save could not be kept aside; it is left as it is");
+    return;
+  }
+  try {
+    SaveMgr::Action action = save->BeginAction();
+    save->SaveAll();
+    if (!resumedAdventure) save->DeleteQuestAdventure();
+  } catch (const engine::SaveStoreError&) {
+    // Told by the action; the damaged entries stay until the next save.
+  }
 }
 
 std::vector<std::shared_ptr<Player>> GameMgr::FirstPartyPlayers() {

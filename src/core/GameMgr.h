@@ -82,6 +82,8 @@ class GameMgr : public SingletonComponent<GameMgr> {
   void Resume();
   // Tells the player when the start found damage; otherwise keeps a good copy.
   void TellAboutDamage();
+  // Writes the game as loaded over the damaged entries, once they are kept aside.
+  void RepairDamage();
   void RelinkWornEquipment();
   void InitAds();
   void RequestBanner();

@@ -167,6 +167,8 @@ class SaveMgr : public SingletonComponent<SaveMgr> {
   // Where the store was copied aside, once a damaged entry was met (nullopt for
   // a store without a file, or before any damage).
   const std::optional<std::string>& BackupPath() const { return backupPath_; }
+  // The damaged entries met so far are kept in a copy (or the store has no file).
+  bool DamageKept() const { return backedUp_; }
 
  private:
   // The entry's value decoded by `decode`, or nullopt when absent or damaged.
