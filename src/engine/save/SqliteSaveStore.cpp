@@ -109,10 +109,10 @@ bool IsFile(const std::string& path) {
 }  // namespace
 
 SaveKey SaveKey::Parse(std::string_view key) {
-  constexpr std::string_view kTag = "?tag=";
-  size_t at = key.find(kTag);
+  constexpr std::string_view TAG = "?tag=";
+  size_t at = key.find(TAG);
   if (at == std::string_view::npos) return {std::string(key), ""};
-  return {std::string(key.substr(0, at)), std::string(key.substr(at + kTag.size()))};
+  return {std::string(key.substr(0, at)), std::string(key.substr(at + TAG.size()))};
 }
 
 SqliteSaveStore::SqliteSaveStore(const std::string& path) : path_(path) {
