@@ -273,10 +273,10 @@ bool GameMgr::Rebirth() {
 void GameMgr::Resume() {
   SaveMgr* save = SaveMgr::Instance();
   DB* db = DB::Instance();
-  // Every saved game has these from its first start on.
+  // Every saved game has these from its first start on (a rebirth deletes the
+  // place entries, so they may be missing).
   for (std::string_view key :
-       {SaveMgr::PLAYERS, SaveMgr::EQUIP, SaveMgr::INGREDIENT, SaveMgr::MONEY, SaveMgr::STONE,
-        SaveMgr::PLACEPOINT, SaveMgr::PLACEUNLOCK}) {
+       {SaveMgr::PLAYERS, SaveMgr::EQUIP, SaveMgr::INGREDIENT, SaveMgr::MONEY, SaveMgr::STONE}) {
     if (!save->Exists(key)) save->ReportMissing(key);
   }
   if (auto players = save->LoadPlayers()) {
