@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "engine/save/EntryChecksum.h"
+#include "engine/save/SaveArchive.h"
 #include "engine/save/SaveFiles.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/save/WalCheck.h"
@@ -397,6 +399,61 @@ TEST(SqliteSaveStoreTest, BackupsKeepTheNewestFew) {
 
   SaveFiles::RestoreBackup(path + ".other", backups.front());
   EXPECT_EQ(SqliteSaveStore(path + ".other").Read("dd?tag=st"), json(2));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SaveArchiveTest, AnExportImportsWholeAndADamagedOrNewerOneIsRefused) {
+  TempFolder folder;
+  SqliteSaveStore from(folder.File("a.db"));
+  from.Write("dd?tag=pl", nlohmann::json::parse(R"([["セリス",1,0,1,[1,1,2,0,1],[]]])"));
+  from.Write("dd?tag=my", 1234);
+  from.Write("vl", nlohmann::json::array({0.5, 1.0}));
+  std::string file = folder.File("save.json");
+  SaveArchive::Export(from, file);
+
+  SqliteSaveStore to(folder.File("b.db"));
+  to.Write("dd?tag=qu", 1);  // not in the archive: gone after the import
+  SaveArchive::Import(to, file);
+  EXPECT_EQ(to.Keys(), from.Keys());
+  for (const std::string& key : from.Keys()) EXPECT_EQ(to.Read(key), from.Read(key)) << key;
+
+  std::string text;
+  {
+    std::ifstream in(file);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  struct Case {
+    const char* name;
+    std::string text;
+    SaveStoreError::Kind kind;
+  };
+  std::string flipped = text;
+  flipped[flipped.find("1234") + 1] = '3';
+  std::string newer = text;
+  newer.replace(newer.find("\"layout\": 2"), 11, "\"layout\": 9");
+  const Case cases[] = {
+      {"a flipped digit", flipped, SaveStoreError::Kind::Damaged},
+      {"cut short", text.substr(0, text.size() / 2), SaveStoreError::Kind::Damaged},
+      {"another file", "{\"game\":\"other\"}", SaveStoreError::Kind::Damaged},
+      {"a newer layout", newer, SaveStoreError::Kind::Newer},
+  };
+  SqliteSaveStore current(folder.File("c.db"));
+  current.Write("dd?tag=st", 5);
+  for (const Case& c : cases) {
+    std::ofstream(folder.File("bad.json"), std::ios::trunc) << c.text;
+    try {
+      SaveArchive::Import(current, folder.File("bad.json"));
+      ADD_FAILURE() << c.name << ": imported";
+    } catch (const SaveStoreError& e) {
+      EXPECT_EQ(e.kind(), c.kind) << c.name;
+    }
+    EXPECT_EQ(current.Keys(), std::vector<std::string>{"dd?tag=st"}) << c.name;
+  }
 }
 
 }  // namespace
