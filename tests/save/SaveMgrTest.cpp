@@ -7,13 +7,13 @@
 
 #include "characters/Player.h"
 #include "engine/Log.h"
-#include "engine/save/EntryChecksum.h"
 #include "items/Affix.h"
 #include "items/Equip.h"
 #include "items/EquipBase.h"
 #include "items/Ingredient.h"
 #include "items/IngredientBase.h"
 #include "save/SaveScene.h"
+#include "support/SaveProbe.h"
 #include "town/Place.h"
 
 namespace tabiji {
@@ -52,27 +52,6 @@ class TempFolder {
  private:
   fs::path path_;
 };
-
-// Writes a stored text as it stands, bypassing the store, with the checksum
-// that text would have: a value that is sound as stored but not as a save.
-void PlantRaw(const std::string& path, const std::string& key, const std::string& text) {
-  engine::SaveKey where = engine::SaveKey::Parse(key);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* stmt = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(
-                db, "UPDATE entries SET value = ?1, checksum = ?4 WHERE file = ?2 AND tag = ?3;",
-                -1, &stmt, nullptr),
-            SQLITE_OK);
-  sqlite3_bind_text(stmt, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_int64(stmt, 4, engine::EntryChecksum::Of(where.file, where.tag, text));
-  sqlite3_bind_text(stmt, 2, where.file.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(stmt, 3, where.tag.c_str(), -1, SQLITE_TRANSIENT);
-  EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
-  EXPECT_EQ(sqlite3_changes(db), 1) << key;
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-}
 
 class SaveMgrTest : public ::testing::Test {
  protected:
@@ -228,7 +207,7 @@ TEST_F(SaveMgrTest, DamagedEntriesReadAsAbsentAfterOneCopyOfTheSave) {
       {"dd?tag=pu", "[[1,\"yes\"]]"},                       // a flag that is no bool
       {"vl", "{\"bgm\":0.5}"},                              // not a list
   };
-  for (const Damage& d : damages) PlantRaw(path, d.key, d.text);
+  for (const Damage& d : damages) test::PlantEntry(path, d.key, d.text);
 
   SaveMgr& save = *s.save;
   EXPECT_FALSE(save.LoadPlayers().has_value());

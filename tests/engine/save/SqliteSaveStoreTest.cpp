@@ -12,6 +12,7 @@
 #include "engine/save/SaveFiles.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/save/WalCheck.h"
+#include "support/SaveProbe.h"
 
 namespace engine {
 namespace {
@@ -39,12 +40,7 @@ class TempFolder {
   fs::path path_;
 };
 
-void RawExec(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-}
+using tabiji::test::RawExec;
 
 TEST(SqliteSaveStoreTest, KeysNameAFileAndAnEntry) {
   EXPECT_EQ(SaveKey::Parse("dd?tag=pl"), (SaveKey{"dd", "pl"}));
@@ -319,28 +315,13 @@ TEST(SqliteSaveStoreTest, SavesThatCannotBeUsedAreRefusedByKind) {
 // the log and never folded into the database.
 void LeaveLog(const std::string& path, int transactions) {
   { SqliteSaveStore(path).Write("dd?tag=st", 0); }
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;", nullptr, nullptr,
-               nullptr);
   for (int i = 1; i <= transactions; ++i) {
-    std::string sql = "UPDATE entries SET value = '" + std::to_string(i) +
-                      "', checksum = entry_checksum(file, tag, '" + std::to_string(i) +
-                      "') WHERE tag = 'st';";
-    sqlite3_create_function(
-        db, "entry_checksum", 3, SQLITE_UTF8, nullptr,
-        [](sqlite3_context* ctx, int, sqlite3_value** v) {
-          auto text = [&](int i) {
-            return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(v[i])),
-                                    static_cast<size_t>(sqlite3_value_bytes(v[i])));
-          };
-          sqlite3_result_int64(ctx, EntryChecksum::Of(text(0), text(1), text(2)));
-        },
-        nullptr, nullptr);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    std::string v = std::to_string(i);
+    RawExec(path,
+            "UPDATE entries SET value = '" + v + "', checksum = entry_checksum(file, tag, '" + v +
+                "') WHERE tag = 'st';",
+            true);
   }
-  sqlite3_close(db);
   ASSERT_GT(fs::file_size(path + "-wal"), 0u);
 }
 
