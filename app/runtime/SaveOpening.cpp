@@ -82,6 +82,8 @@ bool SaveOpening::CarryOut() {
         engine::SaveFiles::MoveAside(folder_);
       } else {
         engine::SaveFiles::MoveAside(path_);
+        // The old game's good copies stay, out of the new game's rotation.
+        engine::SaveFiles::SetBackupsAside(path_);
       }
       return true;
     }

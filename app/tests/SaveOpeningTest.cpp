@@ -56,7 +56,11 @@ TEST_F(SaveOpeningTest, ADamagedSaveOffersItsBackupAndKeepsTheDamagedFile) {
 
 TEST_F(SaveOpeningTest, ANewerSaveCanBeSetAsideForANewGame) {
   SaveOpening opening(Flag());
-  { ASSERT_NE(opening.Open(), nullptr); }
+  {
+    auto store = opening.Open();
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->MakeBackup().has_value());
+  }
   {
     engine::SqliteSaveStore store(Db().string());
     store.Write("dd?tag=st", 1);
@@ -75,6 +79,7 @@ TEST_F(SaveOpeningTest, ANewerSaveCanBeSetAsideForANewGame) {
   auto store = opening.Open();
   ASSERT_NE(store, nullptr);
   EXPECT_FALSE(store->Exists("dd?tag=st"));
+  EXPECT_TRUE(opening.backupTime().isEmpty()) << "the old game's copies are set aside";
 
   opening.choose("quit");
   EXPECT_FALSE(opening.CarryOut());

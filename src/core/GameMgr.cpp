@@ -140,7 +140,7 @@ void GameMgr::TellAboutDamage() {
   SaveMgr* save = SaveMgr::Instance();
   bool lost = save->Store().LostRecentCommits();
   if (save->DamagedEntries().empty() && !lost) {
-    save->BackUp();
+    if (save->Exists(SaveMgr::PLAYERS)) save->BackUp();  // a game that was saved
     return;
   }
   if (!save->DamagedEntries().empty()) RepairDamage();

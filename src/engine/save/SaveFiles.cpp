@@ -104,6 +104,14 @@ void SaveFiles::PruneBackups(const std::string& path) {
   KeepNewest(Named(BackupFolder(path), "save-"), KEEP_COPIES);
 }
 
+void SaveFiles::SetBackupsAside(const std::string& path) {
+  fs::path folder = BackupFolder(path);
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) return;
+  fs::rename(folder, folder.string() + "-" + Stamp(), ec);
+  if (ec) throw SaveStoreError("cannot set the backups aside: " + ec.message());
+}
+
 void SaveFiles::RestoreBackup(const std::string& path, const std::string& backup) {
   MoveAside(path);
   Copy(backup, path);

@@ -32,6 +32,9 @@ class SaveFiles {
   static std::optional<std::string> NewestBackup(const std::string& path);
   // Removes all but the newest KEEP_COPIES backups.
   static void PruneBackups(const std::string& path);
+  // Renames the backups folder to "backups-<stamp>", so a new game's copies do not
+  // rotate out those of the game before it.
+  static void SetBackupsAside(const std::string& path);
   // Puts `backup` in place of the save; the save found there is moved aside first.
   static void RestoreBackup(const std::string& path, const std::string& backup);
 };

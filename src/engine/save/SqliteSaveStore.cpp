@@ -95,9 +95,8 @@ class Statement {
 void ChecksumFunction(sqlite3_context* context, int, sqlite3_value** args) {
   auto text = [&](int i) {
     const unsigned char* t = sqlite3_value_text(args[i]);
-    return std::string_view(
-        reinterpret_cast<const char*>(t != nullptr ? t : (const unsigned char*)""),
-        static_cast<size_t>(sqlite3_value_bytes(args[i])));
+    return std::string_view(t != nullptr ? reinterpret_cast<const char*>(t) : "",
+                            static_cast<size_t>(sqlite3_value_bytes(args[i])));
   };
   sqlite3_result_int64(context, EntryChecksum::Of(text(0), text(1), text(2)));
 }
