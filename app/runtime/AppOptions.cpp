@@ -25,8 +25,13 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
                             "of the enemies of place <id>, one after another.",
                             "id");
   QCommandLineOption battleFast("battle-x3", "With --battle: play it at three times the speed.");
+  QCommandLineOption exportFile("export", "Write the whole save to <file> as text, then quit.",
+                                "file");
+  QCommandLineOption importFile(
+      "import", "Replace the save with <file>'s, then quit; a damaged or newer file is refused.",
+      "file");
   parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
-                     smoke, battle, battleFast});
+                     smoke, battle, battleFast, exportFile, importFile});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -66,6 +71,12 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.smoke = parser.isSet(smoke);
   options.battleFast = parser.isSet(battleFast);
   if (!positive(battle, "a place id", options.battlePlace)) return std::nullopt;
+  options.exportFile = parser.value(exportFile);
+  options.importFile = parser.value(importFile);
+  if (!options.exportFile.isEmpty() && !options.importFile.isEmpty()) {
+    if (error) *error = "--export and --import cannot be given together";
+    return std::nullopt;
+  }
   return options;
 }
 

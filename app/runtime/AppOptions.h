@@ -19,6 +19,8 @@ namespace tabiji::app {
 //                         and again until the window closes
 //   --battle-x3           with --battle: the battle's speed toggle on
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
+//   --export FILE         write the whole save to FILE as text, then quit
+//   --import FILE         replace the save with FILE's (refused when damaged or newer), then quit
 struct AppOptions {
   QString saveDir;
   int frames = -1;  // -1: until the window closes
@@ -30,6 +32,8 @@ struct AppOptions {
   bool smoke = false;
   int battlePlace = 0;  // 0: none
   bool battleFast = false;
+  QString exportFile;
+  QString importFile;
 
   // Parses `arguments` (the program name first). On a bad command line, returns
   // nothing and sets `error`; --help and --version print and exit.
