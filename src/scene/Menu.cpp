@@ -72,6 +72,7 @@ void BuildMenu(engine::GameObject& canvas) {
     menu.menuTgls.emplace_back(&toggle);
   }
   BuildInventory(*menu.menuPanels[2]);
+  BuildSetting(*menu.menuPanels[4]);
 }
 
 }  // namespace tabiji

@@ -32,4 +32,8 @@ engine::Template ItemIconTemplate();
 // The inventory screen on its main panel: category tabs, the item list and discard.
 void BuildInventory(engine::GameObject& panel);
 
+// The settings screen on its main panel: volumes, help, quit, bulk discard,
+// export and import of the save, and the rebirth panel.
+void BuildSetting(engine::GameObject& panel);
+
 }  // namespace tabiji
