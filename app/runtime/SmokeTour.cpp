@@ -26,6 +26,8 @@
 #include "runtime/ScenePaths.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
+#include "ui/SettingCtr.h"
+#include "ui/SoundMgr.h"
 
 namespace tabiji::app {
 namespace {
@@ -38,6 +40,8 @@ using paths::PANELS;
 using paths::Tab;
 const QString INVENTORY = paths::INVENTORY + "/";
 const QString ITEM_VIEW = paths::ITEM_VIEW + "/";
+const QString SETTING_MENU = paths::SETTING_MENU + "/";
+const QString REBIRTH_PANEL = paths::REBIRTH_PANEL + "/";
 
 }  // namespace
 
@@ -183,6 +187,9 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
+  qint64 inventoryEnd = 0;
+  for (const Step& step : steps_) inventoryEnd = std::max(inventoryEnd, step.frame);
+  BuildSettingSteps(inventoryEnd + 20);
   // A practice battle once everything before it is done.
   qint64 last = 0;
   for (const Step& step : steps_) last = std::max(last, step.frame);
@@ -314,6 +321,42 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
   At(multi + 34, [this] {
     Check(!ActiveAt(INVENTORY + "itemNumTxt"), "the materials tab hides the equipment counter");
     Shot("inventory-materials");
+  });
+}
+
+void SmokeTour::BuildSettingSteps(qint64 frame) {
+  TapAt(frame, Tab("setting"));
+  At(frame + 8, [this] {
+    Check(ActiveAt(paths::SETTING), "the settings tab opens its panel");
+    Shot("setting");
+  });
+  // A press on the middle of the effects' slider moves it there; letting go sets it.
+  TapAt(frame + 12, paths::SETTING + "/se");
+  At(frame + 18, [this] {
+    const float volume = SoundMgr::Instance()->SEVolume();
+    Check(volume > 0.0f && volume < 1.0f, "the effects' slider sets their volume when let go");
+  });
+  // Before place 45 is cleared the panel stays shut; after, it opens.
+  TapAt(frame + 22, SETTING_MENU + "rebirthMenuBtn");
+  At(frame + 28, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel waits for place 45's clear");
+    Shot("setting-rebirth-locked");
+    GameMgr::Instance()->Clear(SettingCtr::REBIRTH_PLACE_ID, 1);
+    SettingCtr::Instance()->Open();
+  });
+  TapAt(frame + 34, SETTING_MENU + "rebirthMenuBtn");
+  TapAt(frame + 40, REBIRTH_PANEL + "rebirthTgls/money");
+  At(frame + 46, [this] {
+    Check(ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel opens once place 45 is cleared");
+    Shot("setting-rebirth");
+    window_.resize(1000, 844);
+  });
+  At(frame + 52, [this] { Shot("setting-rebirth-wide"); });
+  TapAt(frame + 54, REBIRTH_PANEL + "closeBtn");
+  At(frame + 60, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel closes");
+    Shot("setting-wide");
+    window_.resize(390, 844);
   });
 }
 

@@ -96,14 +96,16 @@ void BuildSetting(engine::GameObject& panel) {
   auto& setting = panel.AddComponent<SettingCtr>();
   setting.bgm = &Volume(panel, setting, "bgm", "BGM", &SettingCtr::PointerUpBGMSlider);
   setting.se = &Volume(panel, setting, "se", "効果音", &SettingCtr::PointerUpSESlider);
+  // The screen's buttons, in the order they are listed.
+  engine::GameObject& menu = panel.CreateChild("menu");
   // The caption until rebirth is possible: what it is stays a surprise.
   setting.rebirthMenuTxt =
-      &Button(panel, setting, "rebirthMenuBtn", "？？？", &SettingCtr::OpenRebirthPanel);
-  Button(panel, setting, "allRemoveBtn", "装備品をまとめて破棄", &SettingCtr::AllRemoveEquips);
-  Button(panel, setting, "exportBtn", "セーブデータを書き出す", &SettingCtr::TapExportBtn);
-  Button(panel, setting, "importBtn", "セーブデータを読み込む", &SettingCtr::TapImportBtn);
-  Button(panel, setting, "helpBtn", "ヘルプ", &SettingCtr::Help);
-  Button(panel, setting, "quitBtn", "ゲームを終了", &SettingCtr::Quit);
+      &Button(menu, setting, "rebirthMenuBtn", "？？？", &SettingCtr::OpenRebirthPanel);
+  Button(menu, setting, "allRemoveBtn", "装備品をまとめて破棄", &SettingCtr::AllRemoveEquips);
+  Button(menu, setting, "exportBtn", "セーブデータを書き出す", &SettingCtr::TapExportBtn);
+  Button(menu, setting, "importBtn", "セーブデータを読み込む", &SettingCtr::TapImportBtn);
+  Button(menu, setting, "helpBtn", "ヘルプ", &SettingCtr::Help);
+  Button(menu, setting, "quitBtn", "ゲームを終了", &SettingCtr::Quit);
   setting.versionTxt = &Caption(panel, "versionTxt", "");
   BuildRebirthPanel(panel, setting);
 }

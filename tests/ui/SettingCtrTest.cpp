@@ -31,6 +31,7 @@ namespace tabiji {
 namespace {
 
 const std::string SCREEN = "Canvas/MenuCtr/menuPanels/setting/";
+const std::string MENU = SCREEN + "menu/";
 const std::string PANEL = SCREEN + "rebirthPanel/";
 const std::string DIALOG = "Canvas/NortifyMgr/confirmPanel/card/";
 
@@ -69,7 +70,7 @@ struct SettingScreen {
     return *game.Find(SCREEN + name).GetComponent<engine::Slider>();
   }
   bool PanelShown() { return game.Find(SCREEN + "rebirthPanel").ActiveInHierarchy(); }
-  std::string Caption() { return game.LabelText(SCREEN + "rebirthMenuBtn/text"); }
+  std::string Caption() { return game.LabelText(MENU + "rebirthMenuBtn/text"); }
   std::string Question() { return game.LabelText(DIALOG + "desc"); }
   void Ok() { game.Tap(DIALOG + "ok"); }
   void Choose(const char* bonus) {
@@ -102,7 +103,7 @@ TEST(SettingCtrTest, RebirthKeepsMaterialsCraftCountsAndStonesAndResetsTheRestAf
     GameMgr& game = Game();
     DB& db = *DB::Instance();
     EXPECT_EQ(screen.Caption(), "？？？");
-    screen.game.Tap(SCREEN + "rebirthMenuBtn");
+    screen.game.Tap(MENU + "rebirthMenuBtn");
     EXPECT_FALSE(screen.PanelShown());
     EXPECT_EQ(screen.game.Toasts().front(), "嘆きの間のクリアが必要");
 
@@ -131,7 +132,7 @@ TEST(SettingCtrTest, RebirthKeepsMaterialsCraftCountsAndStonesAndResetsTheRestAf
 
     screen.OpenTab();
     EXPECT_EQ(screen.Caption(), "転生");
-    screen.game.Tap(SCREEN + "rebirthMenuBtn");
+    screen.game.Tap(MENU + "rebirthMenuBtn");
     ASSERT_TRUE(screen.PanelShown());
     EXPECT_EQ(screen.game.LabelText(PANEL + "rebirthPointTxt"), "0");
     screen.game.Tap(PANEL + "rebirthBtn");
@@ -175,7 +176,7 @@ TEST(SettingCtrTest, BonusLevelsCostFivePointsMoreEachAndSurviveARestart) {
     SettingScreen screen(store);
     Game().Clear(45, 1);
     Game().rebirthPoint = 20;
-    screen.game.Tap(SCREEN + "rebirthMenuBtn");
+    screen.game.Tap(MENU + "rebirthMenuBtn");
 
     screen.Choose("money");
     screen.game.Tap(PANEL + "lvUpBtn");
@@ -208,7 +209,7 @@ TEST(SettingCtrTest, ABonusAtItsLastLevelIsRefusedWithoutChange) {
   Game().rebirthPoint = std::numeric_limits<int32_t>::max();
   Game().expLv = std::numeric_limits<int32_t>::max() / 5 - 1;
   const int32_t level = Game().expLv;
-  screen.game.Tap(SCREEN + "rebirthMenuBtn");
+  screen.game.Tap(MENU + "rebirthMenuBtn");
   screen.Choose("exp");
   screen.game.Tap(PANEL + "lvUpBtn");
   EXPECT_FALSE(screen.game.Find("Canvas/NortifyMgr/confirmPanel").ActiveSelf());
@@ -250,7 +251,7 @@ TEST(SettingCtrTest, BulkDiscardKeepsFavouritesWornPiecesAndMaterialsAndPaysNoth
   const int32_t money = game.money;
   const size_t materials = game.inventoryMgr->items.size() - game.inventoryMgr->EquipNum();
 
-  screen.game.Tap(SCREEN + "allRemoveBtn");
+  screen.game.Tap(MENU + "allRemoveBtn");
   EXPECT_EQ(screen.Question(),
             "所持装備品をまとめて破棄しますか?\n(お気に入り、装備済み、素材は除く)");
   screen.Ok();
@@ -262,8 +263,8 @@ TEST(SettingCtrTest, BulkDiscardKeepsFavouritesWornPiecesAndMaterialsAndPaysNoth
 
 TEST(SettingCtrTest, HelpOpensTheHelpPageAndQuitAsksThePlatform) {
   SettingScreen screen;
-  screen.game.Tap(SCREEN + "helpBtn");
-  screen.game.Tap(SCREEN + "quitBtn");
+  screen.game.Tap(MENU + "helpBtn");
+  screen.game.Tap(MENU + "quitBtn");
   EXPECT_EQ(screen.game.Platform().OpenedURLs(),
             std::vector<std::string>{AppSettings::Current().helpPageUrl});
   EXPECT_EQ(screen.game.Platform().QuitRequests(), 1);
@@ -278,7 +279,7 @@ TEST(SettingCtrTest, ImportRefusesADamagedFileAndLeavesTheSave) {
   SettingScreen screen(store);
   Game().money = 777;
   SaveMgr::Instance()->SaveMoney();
-  screen.game.Tap(SCREEN + "exportBtn");
+  screen.game.Tap(MENU + "exportBtn");
   EXPECT_EQ(screen.game.Toasts().front(), "セーブデータを書き出しました\ntabiji-export.json");
   const std::string file = screen.Screen().ExportPath();
   ASSERT_TRUE(std::filesystem::exists(file));
@@ -291,7 +292,7 @@ TEST(SettingCtrTest, ImportRefusesADamagedFileAndLeavesTheSave) {
     text.replace(text.find("777"), 3, "999");  // the checksum no longer holds
     std::ofstream(file, std::ios::trunc) << text;
   }
-  screen.game.Tap(SCREEN + "importBtn");
+  screen.game.Tap(MENU + "importBtn");
   screen.Ok();
   EXPECT_EQ(screen.game.Toasts().front(), "ファイルが壊れているため読み込めません");
   EXPECT_EQ(*SaveMgr::Instance()->LoadMoney(), 5);

@@ -60,6 +60,17 @@ QtObject {
             skin: InventoryChip {}
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: InventoryChip {} },
+        // The settings screen and its rebirth panel.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting"; skin: SettingScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/bgm"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/se"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/menu/*"; skin: SettingButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel"; skin: RebirthPanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/rebirthTgls/*"
+            skin: RebirthBonus {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/*"; skin: SettingButton {} },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
