@@ -46,9 +46,11 @@ struct FakeQuestMap : IQuestMap {
   void DestroyAdventure() override { running = false; }
   void InstantiateAdventure(const AdventureData&) override { running = true; }
   void FinishQuest() override {}
+  void SucceedAllEvents() override {}
   void BattleEnd(bool) override {}
   void ShowOpenPlaces(bool) override {}
   void ShowMoney() override {}
+  const Place* SelectedPlace() const override { return nullptr; }
 };
 
 // The game with the settings tab open.
