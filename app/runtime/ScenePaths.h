@@ -27,6 +27,7 @@ inline const QString ITEM_VIEW = INVENTORY + "/itemView";
 inline const QString SETTING = MENU + "/menuPanels/setting";
 inline const QString SETTING_MENU = SETTING + "/menu";
 inline const QString REBIRTH_PANEL = SETTING + "/rebirthPanel";
+inline const QString DEBUG_PANEL = "Canvas/DebugCtr";
 
 inline const QString BATTLE = "Canvas/BattleWatch";
 inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";

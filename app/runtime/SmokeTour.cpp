@@ -17,6 +17,7 @@
 #include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
 #include "items/GenerateCtr.h"
@@ -357,6 +358,31 @@ void SmokeTour::BuildSettingSteps(qint64 frame) {
     Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel closes");
     Shot("setting-wide");
     window_.resize(390, 844);
+  });
+  // The developer panel, in a program started with it.
+  At(frame + 64, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Press(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 65, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Release(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 72, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Check(ActiveAt(paths::DEBUG_PANEL), "the settings screen opens the developer panel");
+    Shot("debug");
+    window_.resize(1000, 844);
+  });
+  At(frame + 78, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Shot("debug-wide");
+    window_.resize(390, 844);
+    // Its keys are the skin's own drawing: the close button is pressed as it would be.
+    engine::GameObject* close =
+        bridge_.GetScene().Find((paths::DEBUG_PANEL + "/closeBtn").toStdString());
+    if (close != nullptr) close->GetComponent<engine::Button>()->Click();
+    Check(!ActiveAt(paths::DEBUG_PANEL), "the developer panel closes");
   });
 }
 

@@ -71,6 +71,8 @@ QtObject {
             skin: RebirthBonus {}
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/*"; skin: SettingButton {} },
+        // The developer panel, only in a scene built with it.
+        SkinEntry { path: "Canvas/DebugCtr"; later: true; skin: DebugPanel {} },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
