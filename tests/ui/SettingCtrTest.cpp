@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "town/IQuestMap.h"
 #include "town/Place.h"
 #include "town/PlaceUnlock.h"
+#include "ui/NortifyMgr.h"
 #include "ui/SettingCtr.h"
 #include "ui/SoundMgr.h"
 
@@ -272,7 +275,7 @@ TEST(SettingCtrTest, HelpOpensTheHelpPageAndQuitAsksThePlatform) {
   EXPECT_EQ(screen.game.Platform().QuitRequests(), 1);
 }
 
-TEST(SettingCtrTest, ImportRefusesADamagedFileAndLeavesTheSave) {
+TEST(SettingCtrTest, ImportRefusesADamagedOrNewerFileAndLeavesTheSaveElseReplacesItAndQuits) {
   const auto dir =
       std::filesystem::temp_directory_path() /
       ("tabiji-setting-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
@@ -284,22 +287,77 @@ TEST(SettingCtrTest, ImportRefusesADamagedFileAndLeavesTheSave) {
   screen.game.Tap(MENU + "exportBtn");
   EXPECT_EQ(screen.game.Toasts().front(), "セーブデータを書き出しました\ntabiji-export.json");
   const std::string file = screen.Screen().ExportPath();
-  ASSERT_TRUE(std::filesystem::exists(file));
+  ASSERT_EQ(std::filesystem::path(file).parent_path(), dir) << "beside the save";
+  std::ifstream in(file);
+  const std::string exported((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
 
   Game().money = 5;
   SaveMgr::Instance()->SaveMoney();
-  {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    text.replace(text.find("777"), 3, "999");  // the checksum no longer holds
+  struct Case {
+    std::string from, to;  // the export with this changed
+    const char* toast;
+  };
+  const Case refused[] = {
+      {"777", "999", "ファイルが壊れているため読み込めません"},  // the checksum fails
+      {"{", "", "ファイルが壊れているため読み込めません"},
+  };
+  for (const Case& c : refused) {
+    std::string text = exported;
+    ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+    text.replace(text.find(c.from), c.from.size(), c.to);
     std::ofstream(file, std::ios::trunc) << text;
+    screen.game.Tap(MENU + "importBtn");
+    screen.Ok();
+    EXPECT_EQ(screen.game.Toasts().front(), c.toast) << c.to;
+    EXPECT_EQ(*SaveMgr::Instance()->LoadMoney(), 5) << c.to;
   }
+  nlohmann::json newer = nlohmann::json::parse(exported);
+  newer["layout"] = engine::SqliteSaveStore::LAYOUT_VERSION + 1;
+  std::ofstream(file, std::ios::trunc) << newer.dump();
   screen.game.Tap(MENU + "importBtn");
   screen.Ok();
-  EXPECT_EQ(screen.game.Toasts().front(), "ファイルが壊れているため読み込めません");
+  EXPECT_EQ(screen.game.Toasts().front(), "新しいバージョンのファイルのため読み込めません");
   EXPECT_EQ(*SaveMgr::Instance()->LoadMoney(), 5);
   EXPECT_EQ(screen.game.Platform().QuitRequests(), 0);
+
+  std::ofstream(file, std::ios::trunc) << exported;
+  screen.game.Tap(MENU + "importBtn");
+  screen.Ok();
+  EXPECT_EQ(*SaveMgr::Instance()->LoadMoney(), 777);
+  EXPECT_EQ(screen.game.Platform().QuitRequests(), 1) << "the old game must not save over it";
   std::filesystem::remove_all(dir);
+}
+
+TEST(SettingCtrTest, AFailedSaveLeavesBonusesEquipmentAndTheRunningAdventureAsTheyWere) {
+  auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+  SettingScreen screen(store);
+  GameMgr& game = Game();
+  game.Clear(45, 1);
+  game.rebirthPoint = 10;
+  FakeQuestMap quest;
+  screen.Screen().questMap = &quest;
+  const size_t items = game.inventoryMgr->items.size();
+  store->SetWriteFault([](int) { return SQLITE_IOERR; });
+
+  screen.game.Tap(MENU + "rebirthMenuBtn");
+  screen.LevelUp("exp");
+  EXPECT_EQ(game.expLv, 0);
+  EXPECT_EQ(game.rebirthPoint, 10);
+  EXPECT_EQ(screen.Level("exp"), "0");
+  NortifyMgr::Instance()->confirmPanel->SetActive(false);
+
+  screen.game.Tap(MENU + "allRemoveBtn");
+  screen.Ok();
+  EXPECT_EQ(game.inventoryMgr->items.size(), items);
+  NortifyMgr::Instance()->confirmPanel->SetActive(false);
+
+  screen.game.Tap(PANEL + "rebirthBtn");
+  screen.Ok();
+  EXPECT_TRUE(quest.running) << "an unsaved rebirth keeps the adventure";
+  EXPECT_EQ(game.rebirthPoint, 10);
+  store->SetWriteFault(nullptr);
+  screen.Screen().questMap = nullptr;
 }
 
 }  // namespace
