@@ -207,13 +207,18 @@ void DebugCtr::AddPoint(int32_t v) {
       });
 }
 
-void DebugCtr::AddExp(int32_t exp) {
-  std::optional<int32_t> amount = Typed(commonInputField.Get(), exp, 1, "AddExp");
-  if (!amount) return;
-  if (*amount < 0) {
-    Refuse("AddExp", "experience cannot be taken away");
-    return;
+std::optional<int32_t> DebugCtr::Amount(int32_t fallback, std::string_view command) const {
+  std::optional<int32_t> amount = Typed(commonInputField.Get(), fallback, 1, command);
+  if (amount && *amount < 0) {
+    Refuse(command, "nothing is taken away here");
+    return std::nullopt;
   }
+  return amount;
+}
+
+void DebugCtr::AddExp(int32_t exp) {
+  std::optional<int32_t> amount = Amount(exp, "AddExp");
+  if (!amount) return;
   engine::Log::Debug(CHANNEL, "Add Exp:" + std::to_string(*amount));
   for (const auto& player : GameMgr::Instance()->partyMgr->players) player->AddExp(*amount);
 }
@@ -230,22 +235,22 @@ void DebugCtr::AddRareEquipByRank(int32_t rank) {
   std::shared_ptr<Equip> equip = DB::Instance()->FindRandomEquipByItemLv(*lv, true);
   if (equip == nullptr) return;
   InventoryMgr* inventory = GameMgr::Instance()->inventoryMgr;
+  bool kept = true;
   Saved(
       [&](SaveMgr& save) {
         inventory->Add(equip);
         save.SaveEquips();
       },
-      [&] { inventory->Remove(*equip); });
-  NortifyMgr::Instance()->Do(equip->ToStringName() + " R:" + RarityName(equip->rarity()));
+      [&] {
+        inventory->Remove(*equip);
+        kept = false;
+      });
+  if (kept) NortifyMgr::Instance()->Do(equip->ToStringName() + " R:" + RarityName(equip->rarity()));
 }
 
 void DebugCtr::AddMoney(int32_t m) {
-  std::optional<int32_t> amount = Typed(commonInputField.Get(), m, 1, "AddMoney");
+  std::optional<int32_t> amount = Amount(m, "AddMoney");
   if (!amount) return;
-  if (*amount < 0) {
-    Refuse("AddMoney", "money cannot be taken away here");
-    return;
-  }
   engine::Log::Debug(CHANNEL, "Add $:" + std::to_string(*amount));
   GameMgr* game = GameMgr::Instance();
   const int32_t before = game->money;

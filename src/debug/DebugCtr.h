@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/widgets/Label.h"
+#include "items/Ingredient.h"
 
 namespace tabiji {
 
@@ -69,6 +70,10 @@ class DebugCtr : public engine::Component {
   // The place with that id, or nothing (logged).
   static const Place* ExistingPlace(int32_t id, std::string_view command);
   bool HasQuestMap(std::string_view command) const;
+  // The typed amount (the button's own when the field shows 1); never below 0.
+  std::optional<int32_t> Amount(int32_t fallback, std::string_view command) const;
+  // Five of the first rank's material of that kind.
+  void AddFive(Ingredient::Kind kind);
   void SaveIngredient();
 };
 

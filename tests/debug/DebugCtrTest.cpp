@@ -144,6 +144,7 @@ TEST(DebugCtrTest, ExperienceAndMoneyTakeTheButtonsAmountWhenTheFieldShowsOne) {
     panel.Tap("AddExp");
     if (c.exp < 0) {
       EXPECT_TRUE(log.Contains("AddExp refused")) << c.typed;
+      EXPECT_FALSE(log.Contains("Add Exp:")) << c.typed;
       EXPECT_EQ(players.front()->totalExp, before) << c.typed;
     } else {
       EXPECT_TRUE(log.Contains("Add Exp:" + std::to_string(c.exp))) << c.typed;
