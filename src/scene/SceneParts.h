@@ -10,6 +10,8 @@ class Scene;
 
 namespace tabiji {
 
+class AdventureEventCtr;
+
 // The pieces BuildGameScene puts together, one file each.
 
 // The managers without a screen of their own: game manager (with party and
@@ -24,5 +26,11 @@ void BuildMenu(engine::GameObject& canvas);
 
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
+
+// The running adventure's small view on the quest map: the time left, stop and
+// skip while running, finish once complete.
+engine::Template QuestAdventureTemplate();
+// The event panel of the adventure run's screen and the player of its events.
+AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent);
 
 }  // namespace tabiji
