@@ -85,10 +85,11 @@ bool QuestAdventure::Init(const AdventureData& save) {
       IsComplete.Where([](const bool& done) { return done; }).Subscribe([this](const bool&) {
         ShowComplete();
       });
-  StartQuestTimer();
+  // The label listens before the first tick, so it shows the time at once.
   timeSubscription_ = remainTimeSubject.TakeUntilDestroy(*this).Subscribe(
       [this](const engine::TimeSpan& remain) { ShowRemainTime(remain); },
       [] { engine::Log::Debug(CHANNEL, "End subscribe: QuestAdventure"); });
+  StartQuestTimer();
   events = CalcEvent();
   return true;
 }
