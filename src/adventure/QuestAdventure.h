@@ -90,6 +90,8 @@ class QuestAdventure : public QuestBase {
   // "hh:mm:ss" of the time of day part; whole days are not shown.
   void ShowRemainTime(engine::TimeSpan remainTime);
   static std::string FormatRemainTime(engine::TimeSpan remainTime);
+  // The sum of val over the bought unlocks of `kind` at this place.
+  int32_t UnlockBonus(PlaceUnlock::Kind kind) const;
 
  private:
   // Mends what the record got wrong; each mend is logged.
@@ -98,8 +100,6 @@ class QuestAdventure : public QuestBase {
   void ShowComplete();
   std::shared_ptr<Enemy> GenEnemy(const std::vector<std::string>& enemyKinds, int32_t position,
                                   int32_t bossImgId) const;
-  // The sum of val over the bought unlocks of `kind` at this place.
-  int32_t UnlockBonus(PlaceUnlock::Kind kind) const;
 
   engine::Disposable completeSubscription_;
   engine::Disposable timeSubscription_;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "adventure/AdventureEventCtr.h"
-#include "adventure/IEventLog.h"
+#include "adventure/AdventureFakes.h"
 #include "adventure/TrapEvent.h"
 #include "adventure/TreasureEvent.h"
 #include "characters/Player.h"
@@ -23,12 +23,6 @@
 
 namespace tabiji {
 namespace {
-
-class RecordingLog : public IEventLog {
- public:
-  void Push(const std::string& line) override { lines.push_back(line); }
-  std::vector<std::string> lines;
-};
 
 // The event panel of the run's screen in the shipped game, with the walking
 // background beside it, playing for a party of two. Frames of 10 ms keep the
@@ -84,7 +78,7 @@ class AdventureEventCtrTest : public ::testing::Test {
   engine::Image* overlay_ = nullptr;
   AdventureEventCtr* ctr_ = nullptr;
   std::vector<std::shared_ptr<Player>> party_;
-  std::shared_ptr<RecordingLog> log_ = std::make_shared<RecordingLog>();
+  std::shared_ptr<test::RecordingLog> log_ = std::make_shared<test::RecordingLog>();
   double start_ = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/IQuestScreen.h"
+#include "adventure/AdventureFakes.h"
 #include "adventure/QuestAdventure.h"
 #include "adventure/TrapEvent.h"
 #include "adventure/TreasureEvent.h"
@@ -28,14 +28,6 @@ namespace tabiji {
 namespace {
 
 using engine::TimeSpan;
-
-class CountingScreen : public IQuestScreen {
- public:
-  void DestroyAdventure() override { ++destroyed; }
-  void SkipQuest() override { ++skipped; }
-  void FinishQuest() override { ++finished; }
-  int destroyed = 0, skipped = 0, finished = 0;
-};
 
 // The shipped game, started, with running-adventure views made from the
 // scene's template. Place 2 ("ささやきの森") lasts 8 minutes and has a
@@ -71,7 +63,7 @@ class QuestAdventureTest : public ::testing::Test {
   static std::string Shown(QuestAdventure& adv) { return adv.remainTimeTxt->Text(); }
 
   test::GameFixture game_;
-  std::shared_ptr<CountingScreen> screen_ = std::make_shared<CountingScreen>();
+  std::shared_ptr<test::FakeQuestScreen> screen_ = std::make_shared<test::FakeQuestScreen>();
 };
 
 TEST_F(QuestAdventureTest, ResumedBeforeItsEndItCountsOnFromTheStoredStart) {

@@ -1,0 +1,248 @@
+#include "adventure/AdventureCtr.h"
+
+#include <utility>
+
+#include "adventure/AcquireEquipBtn.h"
+#include "adventure/AdventureEventCtr.h"
+#include "adventure/IAdventureBattle.h"
+#include "adventure/IQuestScreen.h"
+#include "adventure/QuestAdventure.h"
+#include "adventure/QuestResultComponentBase.h"
+#include "adventure/TreasureEvent.h"
+#include "characters/PartyMgr.h"
+#include "characters/Player.h"
+#include "characters/StatMath.h"
+#include "core/GameMgr.h"
+#include "data/DB.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/tween/WidgetTweens.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "items/Equip.h"
+#include "items/InventoryMgr.h"
+#include "save/SaveMgr.h"
+#include "town/Place.h"
+#include "ui/NortifyMgr.h"
+#include "ui/SoundMgr.h"
+
+namespace tabiji {
+namespace {
+
+constexpr const char* CHANNEL = "adventure";
+constexpr int32_t TOWN_BGM = 0;
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetText(const engine::Ref<engine::Label>& label, std::string text) {
+  if (engine::Label* l = label.Get()) l->SetText(std::move(text));
+}
+
+int32_t Percent(int32_t bonus, int32_t base) {
+  return StatMath::Truncate((static_cast<float>(bonus) / 100.0f + 1.0f) * static_cast<float>(base));
+}
+
+}  // namespace
+
+void AdventureCtr::Init(QuestAdventure& adv) {
+  if (AdventureEventCtr* events = advEventCtr.Get()) {
+    events->Init(battleLog, adv.players, bgImgOverray);
+  }
+  if (adv.place != nullptr) {
+    if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayBGM(adv.place->bgmId);
+    SetText(placeTitleTxt, adv.place->name);
+    for (const auto& bg : {bgImg, bgImgOverray, eventBgImg}) {
+      if (engine::Image* image = bg.Get()) image->SetSprite(adv.place->GetSprite());
+    }
+  }
+  if (engine::CanvasGroup* panel = battleDisplayPanel.Get()) {
+    panel->SetAlpha(0.0f);
+    panel->gameObject().SetActive(true);
+    engine::DOFade(*panel, 1.0f, FADEIN);
+  }
+  SetActive(mapPanel, false);
+
+  if (SaveMgr* save = SaveMgr::Instance()) save->DeleteQuestAdventure();
+  for (const auto& p : adv.players) p->RestoreHP();
+  if (auto battle = watch.lock()) {
+    battle->Init(IAdventureBattle::Side(adv.players.begin(), adv.players.end()), adv.GenEnemies());
+  } else {
+    engine::Log::Error(CHANNEL, "Adventure run without a battle");
+  }
+}
+
+engine::Routine AdventureCtr::DoEvent(engine::Ref<QuestAdventure> adventure) {
+  auto battle = watch.lock();
+  QuestAdventure* adv = adventure.Get();
+  if (battle == nullptr || adv == nullptr) {
+    engine::Log::Error(CHANNEL, "DoEvent without a battle or an adventure");
+    co_return;
+  }
+  std::vector<std::shared_ptr<AdventureEvent>> waveEvents;
+  for (const auto& e : adv->events) {
+    if (e->waveNum == battle->CurrentWave()) waveEvents.push_back(e);
+  }
+  battle.reset();
+  if (AdventureEventCtr* events = advEventCtr.Get()) {
+    co_await engine::WaitRoutine{events->StartRoutine(events->Do(std::move(waveEvents)))};
+  }
+  if (auto after = watch.lock()) after->StartBattle();
+}
+
+void AdventureCtr::BattleEnd(bool isWin, QuestAdventure& adventure) {
+  if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayBGM(TOWN_BGM);
+  adventure.ChangeVisible(false);
+  if (engine::CanvasGroup* panel = battleDisplayPanel.Get()) panel->gameObject().SetActive(false);
+  SetActive(mapPanel, true);
+  if (isWin) {
+    SetText(endTxt, WIN);
+    SetActive(winBgPanel, true);
+    CalcBattleEnd(adventure);
+  } else {
+    SetText(endTxt, LOSE);
+    SetActive(winBgPanel, false);
+    GenResultPanel({});
+  }
+}
+
+void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
+  GameMgr* game = GameMgr::Instance();
+  DB* db = DB::Instance();
+  if (game == nullptr || db == nullptr || adventure.place == nullptr) {
+    engine::Log::Error(CHANNEL, "Rewards without the game manager, database or place");
+    GenResultPanel({});
+    return;
+  }
+  const Place& place = *adventure.place;
+  game->Clear(place.id, adventure.difficulty);
+
+  const int32_t pts = StatMath::Mul(adventure.difficulty, adventure.timeMulti);
+  if (Place* record = db->FindPlace(place.id); record != nullptr && record->id == place.id) {
+    record->point = StatMath::Add(record->point, pts);
+  } else {
+    engine::Log::Error(CHANNEL, "Place points for an unknown place:" + std::to_string(place.id));
+  }
+
+  const float r = engine::Random::Range(REWARD_RANDOM_MIN, REWARD_RANDOM_MAX);
+  const int32_t expBase = StatMath::Mul(StatMath::Truncate(r * static_cast<float>(adventure.Exp())),
+                                        adventure.timeMulti);
+  const PartyMgr* party = game->partyMgr;
+  const int32_t c = StatMath::Add(StatMath::Add(adventure.UnlockBonus(PlaceUnlock::Kind::AdvExp),
+                                                party != nullptr ? party->SumStatusEXP() : 0),
+                                  StatMath::Mul(game->expLv, REBIRTH_BONUS_PERCENT));
+  const int32_t totalExp = Percent(c, expBase);
+  for (const auto& p : adventure.players) p->AddExp(totalExp);
+
+  const float r2 = engine::Random::Range(REWARD_RANDOM_MIN, REWARD_RANDOM_MAX);
+  const int32_t moneyBase = StatMath::Mul(
+      adventure.timeMulti, StatMath::Truncate(r2 * static_cast<float>(adventure.Money())));
+  const int32_t g = StatMath::Add(party != nullptr ? party->SumStatusMoney() : 0,
+                                  StatMath::Mul(game->moneyLv, REBIRTH_BONUS_PERCENT));
+  const int32_t m = Percent(g, moneyBase);
+  game->money = StatMath::Add(game->money, m);
+  if (auto screen = questScreen.lock()) screen->ShowMoney();
+
+  std::vector<QuestResultTemplate> templates{
+      {"Exp", true},
+      {WithBonus(totalExp, c), false},
+      {"Money", true},
+      {WithBonus(m, g), false},
+      {"入手:<sprite=2>", true},
+      {std::to_string(pts), false},
+  };
+
+  std::vector<engine::Ref<engine::GameObject>> icons;
+  for (const auto& e : adventure.events) {
+    const auto* chest = dynamic_cast<const TreasureEvent*>(e.get());
+    if (chest == nullptr || !chest->isSuccess) continue;
+    std::shared_ptr<Equip> equip = db->FindRandomEquipByItemLv(place.rank, chest->IsRare());
+    if (equip == nullptr) continue;
+    if (acquireEquipPrefab) {
+      engine::GameObject& icon = scene().Instantiate(acquireEquipPrefab, resultParent.Get());
+      if (auto* btn = icon.GetComponent<AcquireEquipBtn>()) btn->Init(equip);
+      if (auto* tap = icon.GetComponent<engine::Button>()) {
+        tap->onClick.AddListener([self = engine::Ref<AdventureCtr>(this), equip] {
+          if (AdventureCtr* ctr = self.Get()) ctr->TapAcquiredEquip(*equip);
+        });
+      }
+      icons.emplace_back(&icon);
+    }
+    if (game->inventoryMgr != nullptr) game->inventoryMgr->Add(equip);
+  }
+  const bool found = !icons.empty();
+  SaveRewards(found);
+  if (found) {
+    templates.emplace_back("入手物", true);
+    templates.emplace_back(std::move(icons));
+  }
+  GenResultPanel(templates);
+}
+
+void AdventureCtr::SaveRewards(bool equipmentFound) {
+  SaveMgr* save = SaveMgr::Instance();
+  if (save == nullptr) return;
+  save->SavePlacePoint();
+  save->SavePlayers();
+  save->SaveMoney();
+  if (equipmentFound) save->SaveEquips();
+}
+
+std::string AdventureCtr::WithBonus(int32_t value, int32_t bonusPercent) {
+  std::string text = std::to_string(value);
+  if (bonusPercent > 0) text += " (+" + std::to_string(bonusPercent) + "%)";
+  return text;
+}
+
+void AdventureCtr::TapAcquiredEquip(const Equip& e) {
+  if (NortifyMgr* nortify = NortifyMgr::Instance()) nortify->Do(e.ToStringName());
+}
+
+void AdventureCtr::EscapeFromBattle() {
+  if (engine::CanvasGroup* panel = battleDisplayPanel.Get()) panel->gameObject().SetActive(false);
+  SetActive(mapPanel, true);
+}
+
+void AdventureCtr::TapCloseResult() {
+  SetActive(resultPanel, false);
+  if (auto screen = questScreen.lock()) screen->DestroyAdventure();
+}
+
+void AdventureCtr::GenResultPanel(const std::vector<QuestResultTemplate>& templates) {
+  for (const auto& part : panelParts) {
+    if (engine::GameObject* p = part.Get()) scene().Destroy(*p);
+  }
+  panelParts.clear();
+  for (const QuestResultTemplate& t : templates) {
+    const engine::Template& entry = EntryTemplate(t.kind);
+    if (!entry) {
+      engine::Log::Error(
+          CHANNEL, "No result entry template of kind " + std::to_string(static_cast<int>(t.kind)));
+      continue;
+    }
+    engine::GameObject& part = scene().Instantiate(entry, resultParent.Get());
+    if (auto* view = part.GetComponent<QuestResultComponentBase>()) view->Init(&t);
+    panelParts.emplace_back(&part);
+  }
+  SetActive(resultPanel, true);
+}
+
+const engine::Template& AdventureCtr::EntryTemplate(QuestResultTemplate::Kind kind) const {
+  switch (kind) {
+    case QuestResultTemplate::Kind::TITLE:
+      return resultTitlePrefab;
+    case QuestResultTemplate::Kind::PANEL:
+      return resultPanelPrefab;
+    case QuestResultTemplate::Kind::PANELONESTRING:
+      return resultPanelOneStringPrefab;
+    case QuestResultTemplate::Kind::ICON:
+      break;
+  }
+  return resultIconPrefab;
+}
+
+}  // namespace tabiji
