@@ -1,15 +1,79 @@
+#include "adventure/AcquireEquipBtn.h"
+#include "adventure/AdventureCtr.h"
 #include "adventure/AdventureEventCtr.h"
 #include "adventure/QuestAdventure.h"
+#include "adventure/QuestResultIcon.h"
+#include "adventure/QuestResultPanel.h"
+#include "adventure/QuestResultPanelOneString.h"
+#include "adventure/QuestResultTitle.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "scene/SceneParts.h"
 #include "scene/Widgets.h"
+#include "ui/ItemIcon.h"
 
 namespace tabiji {
+namespace {
+
+constexpr engine::Vec2 ENTRY{300.0f, 28.0f};
+
+engine::Template ResultTitleTemplate() {
+  return {"QuestResultTitle", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSize(ENTRY);
+            auto& entry = root.AddComponent<QuestResultTitle>();
+            entry.text = &scene::Text(root, "text", ENTRY, 16.0f);
+          }};
+}
+
+engine::Template ResultPanelTemplate() {
+  return {"QuestResultPanel", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSize(ENTRY);
+            auto& entry = root.AddComponent<QuestResultPanel>();
+            entry.title = &scene::Text(root, "title", {ENTRY.x / 2, ENTRY.y}, 14.0f);
+            scene::Anchor(entry.title->gameObject(), {0, 0}, {0.5f, 1}, {0, 0.5f}, {});
+            entry.content = &scene::Text(root, "content", {ENTRY.x / 2, ENTRY.y}, 14.0f);
+            scene::Anchor(entry.content->gameObject(), {0.5f, 0}, {1, 1}, {1, 0.5f}, {});
+            entry.content->SetAlignment(engine::Alignment::Right);
+          }};
+}
+
+engine::Template ResultOneStringTemplate() {
+  return {"QuestResultPanelOneString", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSize(ENTRY);
+            auto& entry = root.AddComponent<QuestResultPanelOneString>();
+            entry.title = &scene::Text(root, "title", ENTRY, 14.0f);
+            entry.title->SetAlignment(engine::Alignment::Right);
+          }};
+}
+
+engine::Template ResultIconTemplate() {
+  return {"QuestResultIcon", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSize({ENTRY.x, 124.0f});
+            auto& row = root.AddComponent<engine::LayoutGroup>();
+            row.SetKind(engine::LayoutKind::Grid);
+            row.SetCellSize({88.0f, 120.0f});
+            row.SetSpacing({4.0f, 4.0f});
+            root.AddComponent<QuestResultIcon>();
+          }};
+}
+
+engine::Template AcquireEquipTemplate() {
+  return {"AcquireEquipBtn", [](engine::GameObject& root) {
+            root.AddComponent<engine::RectTransform>().SetSize({88.0f, 120.0f});
+            root.AddComponent<engine::Button>();
+            auto& btn = root.AddComponent<AcquireEquipBtn>();
+            engine::GameObject& icon = root.GetScene().Instantiate(ItemIconTemplate(), &root);
+            btn.itemIcon = icon.GetComponent<ItemIcon>();
+          }};
+}
+
+}  // namespace
 
 engine::Template QuestAdventureTemplate() {
   return {
@@ -56,6 +120,50 @@ AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent) {
                          }};
   panel.SetActive(false);
   return ctr;
+}
+
+AdventureCtr& BuildAdventureRun(engine::GameObject& canvas) {
+  constexpr engine::Vec2 SCREEN{390.0f, 844.0f};
+  engine::GameObject& root = scene::Panel(canvas, "AdventureCtr", SCREEN);
+  scene::Stretch(root);
+  auto& run = root.AddComponent<AdventureCtr>();
+
+  engine::GameObject& display = scene::Panel(root, "battleDisplayPanel", SCREEN);
+  scene::Stretch(display);
+  run.battleDisplayPanel = &display.AddComponent<engine::CanvasGroup>();
+  run.bgImg = &scene::Picture(display, "bgImg", SCREEN);
+  scene::Stretch(run.bgImg->gameObject());
+  run.bgImgOverray = &scene::Picture(display, "bgImgOverray", SCREEN);
+  scene::Stretch(run.bgImgOverray->gameObject());
+  run.eventBgImg = &scene::Picture(display, "eventBgImg", {240.0f, 200.0f});
+  run.placeTitleTxt = &scene::Text(display, "placeTitleTxt", {SCREEN.x, 32.0f}, 18.0f);
+  scene::Anchor(run.placeTitleTxt->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 32.0f});
+  run.placeTitleTxt->SetAlignment(engine::Alignment::Center);
+  run.advEventCtr = &BuildAdventureEvents(display);
+  display.SetActive(false);
+
+  engine::GameObject& result = scene::Panel(root, "resultPanel", {320.0f, 520.0f});
+  run.resultPanel = &result;
+  run.winBgPanel = &scene::Panel(result, "winBgPanel", {320.0f, 520.0f});
+  run.endTxt = &scene::Text(result, "endTxt", {320.0f, 48.0f}, 32.0f);
+  run.endTxt->SetAlignment(engine::Alignment::Center);
+  scene::Anchor(run.endTxt->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 48.0f});
+  engine::GameObject& entries = scene::Panel(result, "resultParent", {300.0f, 400.0f});
+  entries.AddComponent<engine::LayoutGroup>().SetSpacing({0, 4.0f});
+  run.resultParent = &entries;
+  engine::Button& close = scene::TextButton(result, "closeBtn", {120.0f, 40.0f}, "閉じる");
+  scene::Anchor(close.gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {120.0f, 40.0f}, {0, 12});
+  close.onClick.AddListener([handle = engine::Ref<AdventureCtr>(&run)] {
+    if (AdventureCtr* r = handle.Get()) r->TapCloseResult();
+  });
+  result.SetActive(false);
+
+  run.resultTitlePrefab = ResultTitleTemplate();
+  run.resultPanelPrefab = ResultPanelTemplate();
+  run.resultPanelOneStringPrefab = ResultOneStringTemplate();
+  run.resultIconPrefab = ResultIconTemplate();
+  run.acquireEquipPrefab = AcquireEquipTemplate();
+  return run;
 }
 
 }  // namespace tabiji

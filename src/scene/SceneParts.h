@@ -10,6 +10,7 @@ class Scene;
 
 namespace tabiji {
 
+class AdventureCtr;
 class AdventureEventCtr;
 
 // The pieces BuildGameScene puts together, one file each.
@@ -32,5 +33,9 @@ engine::Template ItemIconTemplate();
 engine::Template QuestAdventureTemplate();
 // The event panel of the adventure run's screen and the player of its events.
 AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent);
+// The adventure run's screen over `canvas`: the battle and event backdrop, the
+// event panel and the result panel with its entry templates. The battle, its
+// log, the quest map and the map panel are wired by whoever holds them.
+AdventureCtr& BuildAdventureRun(engine::GameObject& canvas);
 
 }  // namespace tabiji
