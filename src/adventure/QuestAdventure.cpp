@@ -23,6 +23,8 @@
 #include "items/Equip.h"
 #include "save/SaveMgr.h"
 #include "town/Place.h"
+#include "ui/Confirm.h"
+#include "ui/NortifyMgr.h"
 
 namespace tabiji {
 namespace {
@@ -130,9 +132,17 @@ void QuestAdventure::WireButtons() {
       if (auto s = screen.lock()) action(*s);
     });
   };
-  bind(stopBtn, [](IQuestScreen& s) {
-    if (SaveMgr* save = SaveMgr::Instance()) save->DeleteQuestAdventure();
-    s.DestroyAdventure();
+  // One slip of the thumb would lose the whole adventure: stopping asks first.
+  bind(stopBtn, [screen = questScreen](IQuestScreen&) {
+    NortifyMgr* nortify = NortifyMgr::Instance();
+    engine::Ref<Confirm> confirm =
+        nortify != nullptr ? nortify->Confirm(STOP_QUESTION) : engine::Ref<Confirm>();
+    engine::Button* ok = confirm ? confirm->ok.Get() : nullptr;
+    if (ok == nullptr) return;
+    ok->onClick.AddListener([screen] {
+      if (SaveMgr* save = SaveMgr::Instance()) save->DeleteQuestAdventure();
+      if (auto s = screen.lock()) s->DestroyAdventure();
+    });
   });
   bind(skipBtn, [](IQuestScreen& s) { s.SkipQuest(); });
   bind(finishBtn, [](IQuestScreen& s) { s.FinishQuest(); });

@@ -51,6 +51,7 @@ class QuestAdventure : public QuestBase {
   // from a damaged save and starts now instead.
   static constexpr double MAX_START_AHEAD_HOURS = 24.0;
   static constexpr int32_t BOSS_POSITION = 1;
+  static constexpr const char* STOP_QUESTION = "冒険を中止しますか?";
 
   const Place* place = nullptr;
   // From 1: the enemies are of level place->elvs[difficulty - 1].
@@ -76,7 +77,8 @@ class QuestAdventure : public QuestBase {
   // The enemies' level at this difficulty.
   int32_t EnemyLv() const;
 
-  // Takes the record and the current party, wires the buttons, starts the
+  // Takes the record and the current party, wires the buttons (stop asks
+  // first, then drops the save record and the adventure), starts the
   // ticks and draws the events. False (and nothing started) for a record
   // without a place; the caller drops it.
   bool Init(const AdventureData& save);

@@ -156,7 +156,14 @@ TEST_F(QuestAdventureTest, ButtonsHandOverToTheQuestMap) {
   ASSERT_TRUE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
   EXPECT_TRUE(adv.skipBtn->Click());
   EXPECT_EQ(screen_->skipped, 1);
+  // Stopping asks first; cancelling keeps everything.
   EXPECT_TRUE(adv.stopBtn->Click());
+  EXPECT_EQ(game_.LabelText("Canvas/NortifyMgr/confirmPanel/card/desc"), "冒険を中止しますか?");
+  EXPECT_TRUE(game_.Tap("Canvas/NortifyMgr/confirmPanel/card/cancel"));
+  EXPECT_EQ(screen_->destroyed, 0);
+  EXPECT_TRUE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
+  EXPECT_TRUE(adv.stopBtn->Click());
+  EXPECT_TRUE(game_.Tap("Canvas/NortifyMgr/confirmPanel/card/ok"));
   EXPECT_EQ(screen_->destroyed, 1);
   EXPECT_FALSE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
 
