@@ -150,6 +150,19 @@ TEST_F(QuestAdventureTest, ADamagedRecordIsMendedAndLogged) {
   EXPECT_TRUE(log.Contains("without a place"));
 }
 
+TEST_F(QuestAdventureTest, ItsRecordCopiesPlaceLengthAndDifficulty) {
+  QuestAdventure& adv = Open(Record(TimeSpan::FromMinutes(2), 3, 2));
+  const AdventureData saved(adv);
+  EXPECT_EQ(saved.place, adv.place);
+  EXPECT_EQ(saved.startTime, adv.startTime);
+  EXPECT_EQ(saved.timeMulti, 3);
+  EXPECT_EQ(saved.difficulty, 2);
+  const AdventureData retry(adv, game_.Clock().Now());
+  EXPECT_EQ(retry.startTime, game_.Clock().Now());
+  EXPECT_EQ(retry.timeMulti, 3);
+  EXPECT_EQ(retry.difficulty, 2);
+}
+
 TEST_F(QuestAdventureTest, ButtonsHandOverToTheQuestMap) {
   QuestAdventure& adv = Open(Record(TimeSpan::Zero()));
   SaveMgr::Instance()->SaveQuestAdventure(Record(TimeSpan::Zero()));
