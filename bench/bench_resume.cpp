@@ -31,7 +31,8 @@ void FillLargeSave(const std::string& path) {
   scene.Tick(0.0f);
   GameMgr& game = *GameMgr::Instance();
   DB& db = *DB::Instance();
-  while (game.partyMgr->players.size() < 31) game.partyMgr->AddPlayer(Player::Gen(1));
+  while (game.partyMgr->AddPlayer(Player::Gen(1))) {
+  }
   for (int i = 0; game.inventoryMgr->EquipNum() < 600; ++i) {
     const EquipBase& base = db.equipBases[static_cast<size_t>(i) % db.equipBases.size()];
     game.inventoryMgr->Add(std::make_shared<Equip>(&base, db.SearchRandomAffixes(i % 4)));

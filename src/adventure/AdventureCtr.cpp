@@ -62,7 +62,7 @@ void AdventureCtr::Init(QuestAdventure& adv) {
   }
   if (engine::CanvasGroup* panel = battleDisplayPanel.Get()) {
     panel->SetAlpha(0.0f);
-    panel->gameObject().SetActive(true);
+    panel->GetGameObject().SetActive(true);
     engine::DOFade(*panel, 1.0f, FADEIN);
   }
   SetActive(mapPanel, false);
@@ -97,7 +97,8 @@ engine::Routine AdventureCtr::DoEvent(engine::Ref<QuestAdventure> adventure) {
 void AdventureCtr::BattleEnd(bool isWin, QuestAdventure& adventure) {
   if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayBGM(TOWN_BGM);
   adventure.ChangeVisible(false);
-  if (engine::CanvasGroup* panel = battleDisplayPanel.Get()) panel->gameObject().SetActive(false);
+  if (engine::CanvasGroup* panel = battleDisplayPanel.Get())
+    panel->GetGameObject().SetActive(false);
   SetActive(mapPanel, true);
   if (isWin) {
     SetText(endTxt, WIN);
@@ -163,7 +164,7 @@ void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
     std::shared_ptr<Equip> equip = db->FindRandomEquipByItemLv(place.rank, chest->IsRare());
     if (equip == nullptr) continue;
     if (acquireEquipPrefab) {
-      engine::GameObject& icon = scene().Instantiate(acquireEquipPrefab, resultParent.Get());
+      engine::GameObject& icon = GetScene().Instantiate(acquireEquipPrefab, resultParent.Get());
       if (auto* btn = icon.GetComponent<AcquireEquipBtn>()) btn->Init(equip);
       if (auto* tap = icon.GetComponent<engine::Button>()) {
         tap->onClick.AddListener([self = engine::Ref<AdventureCtr>(this), equip] {
@@ -203,7 +204,8 @@ void AdventureCtr::TapAcquiredEquip(const Equip& e) {
 }
 
 void AdventureCtr::EscapeFromBattle() {
-  if (engine::CanvasGroup* panel = battleDisplayPanel.Get()) panel->gameObject().SetActive(false);
+  if (engine::CanvasGroup* panel = battleDisplayPanel.Get())
+    panel->GetGameObject().SetActive(false);
   SetActive(mapPanel, true);
 }
 
@@ -214,7 +216,7 @@ void AdventureCtr::TapCloseResult() {
 
 void AdventureCtr::GenResultPanel(const std::vector<QuestResultTemplate>& templates) {
   for (const auto& part : panelParts) {
-    if (engine::GameObject* p = part.Get()) scene().Destroy(*p);
+    if (engine::GameObject* p = part.Get()) GetScene().Destroy(*p);
   }
   panelParts.clear();
   for (const QuestResultTemplate& t : templates) {
@@ -224,7 +226,7 @@ void AdventureCtr::GenResultPanel(const std::vector<QuestResultTemplate>& templa
           CHANNEL, "No result entry template of kind " + std::to_string(static_cast<int>(t.kind)));
       continue;
     }
-    engine::GameObject& part = scene().Instantiate(entry, resultParent.Get());
+    engine::GameObject& part = GetScene().Instantiate(entry, resultParent.Get());
     if (auto* view = part.GetComponent<QuestResultComponentBase>()) view->Init(&t);
     panelParts.emplace_back(&part);
   }

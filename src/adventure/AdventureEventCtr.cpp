@@ -25,7 +25,7 @@ constexpr const char* CHANNEL = "adventure";
 void AdventureEventCtr::Init(std::weak_ptr<IEventLog> log,
                              std::vector<std::shared_ptr<Player>> party,
                              engine::Ref<engine::Image> em) {
-  if (engine::CanvasGroup* panel = eventParentPanel.Get()) panel->gameObject().SetActive(false);
+  if (engine::CanvasGroup* panel = eventParentPanel.Get()) panel->GetGameObject().SetActive(false);
   logCtr = std::move(log);
   players = std::move(party);
   eventBgOverlay = std::move(em);
@@ -38,7 +38,7 @@ engine::Routine AdventureEventCtr::Do(std::vector<std::shared_ptr<AdventureEvent
     co_await engine::WaitForSeconds{PAUSE};
     if (engine::CanvasGroup* panel = eventParentPanel.Get()) {
       panel->SetAlpha(0.0f);
-      panel->gameObject().SetActive(true);
+      panel->GetGameObject().SetActive(true);
     }
     if (engine::Image* img = eventImg.Get()) img->SetSprite(event->GetSprite());
     FadePanel(1.0f, FADEIN);
@@ -95,7 +95,7 @@ void AdventureEventCtr::ShowResultCaption(bool isSuccess) {
     engine::Log::Warning(CHANNEL, "Adventure events have no result caption");
     return;
   }
-  engine::GameObject& caption = scene().Instantiate(resultTxtPrefab, &panel->gameObject());
+  engine::GameObject& caption = GetScene().Instantiate(resultTxtPrefab, &panel->GetGameObject());
   if (isSuccess) {
     if (auto* label = caption.GetComponent<engine::Label>()) label->SetText(SUCCESS_CAPTION);
   }
@@ -115,7 +115,7 @@ void AdventureEventCtr::ShowResultCaption(bool isSuccess) {
 void AdventureEventCtr::ShowResultEffect(const engine::Template& effect) {
   engine::CanvasGroup* panel = eventParentPanel.Get();
   if (panel == nullptr) return;
-  engine::GameObject& shown = scene().Instantiate(effect, &panel->gameObject());
+  engine::GameObject& shown = GetScene().Instantiate(effect, &panel->GetGameObject());
   engine::Sequence sequence = engine::Tweens::NewSequence();
   sequence.SetTarget(shown);
   sequence.AppendInterval(EFFECT_LIFE);

@@ -261,7 +261,7 @@ std::vector<std::shared_ptr<Equip>> QuestAdventure::GenFindings(int32_t num) con
 
 void QuestAdventure::ChangeVisible(bool isVisible) {
   auto* group = GetComponent<engine::CanvasGroup>();
-  if (group == nullptr) group = &gameObject().AddComponent<engine::CanvasGroup>();
+  if (group == nullptr) group = &GetGameObject().AddComponent<engine::CanvasGroup>();
   group->SetAlpha(isVisible ? 1.0f : 0.0f);
   // A view that cannot be seen must not be tapped either: its finish button
   // would play a finished adventure out a second time.

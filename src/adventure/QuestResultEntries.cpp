@@ -44,7 +44,7 @@ void QuestResultIcon::Init(const QuestResultTemplate* t) {
     return;
   }
   for (const auto& icon : t->iconGOs) {
-    if (engine::GameObject* go = icon.Get()) go->SetParent(&gameObject());
+    if (engine::GameObject* go = icon.Get()) go->SetParent(&GetGameObject());
   }
 }
 

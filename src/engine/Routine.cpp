@@ -16,10 +16,10 @@ RoutineRunner*& CurrentRunnerSlot() {
 }
 
 const Time& CurrentTime() {
-  static const Time kStill{};
+  static const Time STILL{};
   RoutineRunner* runner = CurrentRunnerSlot();
   const Time* t = runner != nullptr ? runner->GetTime() : nullptr;
-  return t != nullptr ? *t : kStill;
+  return t != nullptr ? *t : STILL;
 }
 
 }  // namespace
@@ -182,9 +182,13 @@ void RoutineRunner::Resume(const std::shared_ptr<RoutineState>& state) {
   CurrentRunnerSlot() = previous;
 }
 
-void RoutineRunner::Step() { StepPass(false); }
+void RoutineRunner::Step() {
+  StepPass(false);
+}
 
-void RoutineRunner::StepEndOfFrame() { StepPass(true); }
+void RoutineRunner::StepEndOfFrame() {
+  StepPass(true);
+}
 
 void RoutineRunner::StepPass(bool endOfFrame) {
   // Routines started during this pass wait for the next one.

@@ -36,9 +36,9 @@ engine::Template ResultPanelTemplate() {
             root.AddComponent<engine::RectTransform>().SetSize(ENTRY);
             auto& entry = root.AddComponent<QuestResultPanel>();
             entry.title = &scene::Text(root, "title", {ENTRY.x / 2, ENTRY.y}, 14.0f);
-            scene::Anchor(entry.title->gameObject(), {0, 0}, {0.5f, 1}, {0, 0.5f}, {});
+            scene::Anchor(entry.title->GetGameObject(), {0, 0}, {0.5f, 1}, {0, 0.5f}, {});
             entry.content = &scene::Text(root, "content", {ENTRY.x / 2, ENTRY.y}, 14.0f);
-            scene::Anchor(entry.content->gameObject(), {0.5f, 0}, {1, 1}, {1, 0.5f}, {});
+            scene::Anchor(entry.content->GetGameObject(), {0.5f, 0}, {1, 1}, {1, 0.5f}, {});
             entry.content->SetAlignment(engine::Alignment::Right);
           }};
 }
@@ -85,15 +85,17 @@ engine::Template QuestAdventureTemplate() {
         auto& adv = root.AddComponent<QuestAdventure>();
         adv.remainTimeTxt = &scene::Text(root, "remainTimeTxt", {VIEW.x, 24.0f}, 16.0f);
         adv.remainTimeTxt->SetAlignment(engine::Alignment::Center);
-        scene::Anchor(adv.remainTimeTxt->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 24.0f});
+        scene::Anchor(adv.remainTimeTxt->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 24.0f});
 
         engine::GameObject& wait = scene::Panel(root, "waitPanel", {VIEW.x, BUTTON.y});
         scene::Anchor(wait, {0, 0}, {1, 0}, {0.5f, 0}, {0, BUTTON.y}, {0, 4});
         adv.waitPanel = &wait;
         adv.stopBtn = &scene::TextButton(wait, "stopBtn", BUTTON, "中止");
-        scene::Anchor(adv.stopBtn->gameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, BUTTON, {4, 0});
+        scene::Anchor(adv.stopBtn->GetGameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, BUTTON,
+                      {4, 0});
         adv.skipBtn = &scene::TextButton(wait, "skipBtn", BUTTON, "スキップ");
-        scene::Anchor(adv.skipBtn->gameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, BUTTON, {-4, 0});
+        scene::Anchor(adv.skipBtn->GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, BUTTON,
+                      {-4, 0});
 
         engine::GameObject& active = scene::Panel(root, "activePanel", {VIEW.x, BUTTON.y});
         scene::Anchor(active, {0, 0}, {1, 0}, {0.5f, 0}, {0, BUTTON.y}, {0, 4});
@@ -132,12 +134,12 @@ AdventureCtr& BuildAdventureRun(engine::GameObject& canvas) {
   scene::Stretch(display);
   run.battleDisplayPanel = &display.AddComponent<engine::CanvasGroup>();
   run.bgImg = &scene::Picture(display, "bgImg", SCREEN);
-  scene::Stretch(run.bgImg->gameObject());
+  scene::Stretch(run.bgImg->GetGameObject());
   run.bgImgOverray = &scene::Picture(display, "bgImgOverray", SCREEN);
-  scene::Stretch(run.bgImgOverray->gameObject());
+  scene::Stretch(run.bgImgOverray->GetGameObject());
   run.eventBgImg = &scene::Picture(display, "eventBgImg", {240.0f, 200.0f});
   run.placeTitleTxt = &scene::Text(display, "placeTitleTxt", {SCREEN.x, 32.0f}, 18.0f);
-  scene::Anchor(run.placeTitleTxt->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 32.0f});
+  scene::Anchor(run.placeTitleTxt->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 32.0f});
   run.placeTitleTxt->SetAlignment(engine::Alignment::Center);
   run.advEventCtr = &BuildAdventureEvents(display);
   display.SetActive(false);
@@ -147,12 +149,12 @@ AdventureCtr& BuildAdventureRun(engine::GameObject& canvas) {
   run.winBgPanel = &scene::Panel(result, "winBgPanel", {320.0f, 520.0f});
   run.endTxt = &scene::Text(result, "endTxt", {320.0f, 48.0f}, 32.0f);
   run.endTxt->SetAlignment(engine::Alignment::Center);
-  scene::Anchor(run.endTxt->gameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 48.0f});
+  scene::Anchor(run.endTxt->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 48.0f});
   engine::GameObject& entries = scene::Panel(result, "resultParent", {300.0f, 400.0f});
   entries.AddComponent<engine::LayoutGroup>().SetSpacing({0, 4.0f});
   run.resultParent = &entries;
   engine::Button& close = scene::TextButton(result, "closeBtn", {120.0f, 40.0f}, "閉じる");
-  scene::Anchor(close.gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {120.0f, 40.0f}, {0, 12});
+  scene::Anchor(close.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {120.0f, 40.0f}, {0, 12});
   close.onClick.AddListener([handle = engine::Ref<AdventureCtr>(&run)] {
     if (AdventureCtr* r = handle.Get()) r->TapCloseResult();
   });

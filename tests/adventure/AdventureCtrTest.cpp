@@ -111,7 +111,7 @@ TEST_F(AdventureCtrTest, OpeningTheRunDropsTheRecordHealsThePartyAndPreparesTheB
   EXPECT_EQ(battle_->players.front(), adv.players.front());
   EXPECT_EQ(battle_->waves.size(), static_cast<size_t>(place_.wave));
   EXPECT_EQ(battle_->started, 0);
-  EXPECT_TRUE(run_->battleDisplayPanel->gameObject().ActiveSelf());
+  EXPECT_TRUE(run_->battleDisplayPanel->GetGameObject().ActiveSelf());
   EXPECT_FALSE(map_->ActiveSelf());
   EXPECT_EQ(run_->placeTitleTxt->Text(), place_.name);
   EXPECT_EQ(game_->Audio().Player("BGM")->CurrentClip(),
@@ -173,8 +173,8 @@ TEST_F(AdventureCtrTest, AWonAdventurePaysEveryRewardSavesItAndSurvivesARestart)
   EXPECT_TRUE(run_->winBgPanel->ActiveSelf());
   EXPECT_TRUE(run_->resultPanel->ActiveSelf());
   EXPECT_TRUE(map_->ActiveSelf());
-  EXPECT_FALSE(run_->battleDisplayPanel->gameObject().ActiveSelf());
-  EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(adv.gameObject()), 0.0f);
+  EXPECT_FALSE(run_->battleDisplayPanel->GetGameObject().ActiveSelf());
+  EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(adv.GetGameObject()), 0.0f);
   for (size_t i = 0; i < adv.players.size(); ++i) {
     EXPECT_EQ(adv.players[i]->totalExp, expBefore[i] + 302);
   }
@@ -255,7 +255,7 @@ TEST_F(AdventureCtrTest, FleeingGoesBackToTheMap) {
   run_->Init(adv);
   run_->EscapeFromBattle();
   EXPECT_TRUE(map_->ActiveSelf());
-  EXPECT_FALSE(run_->battleDisplayPanel->gameObject().ActiveSelf());
+  EXPECT_FALSE(run_->battleDisplayPanel->GetGameObject().ActiveSelf());
   EXPECT_FALSE(run_->resultPanel->ActiveSelf());
 }
 

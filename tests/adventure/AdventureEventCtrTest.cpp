@@ -63,7 +63,7 @@ class AdventureEventCtrTest : public ::testing::Test {
     while (game_.Scene().GetTime().time - start_ < seconds) game_.RunFrames(1, FRAME);
   }
 
-  engine::GameObject& Panel() { return ctr_->eventParentPanel->gameObject(); }
+  engine::GameObject& Panel() { return ctr_->eventParentPanel->GetGameObject(); }
   engine::GameObject* Caption() {
     engine::GameObject* c = Panel().Find("resultTxt");
     return c != nullptr && !c->IsDestroyPending() ? c : nullptr;

@@ -106,11 +106,11 @@ TEST_F(QuestAdventureTest, APlaceTimeBonusBoughtMidAdventureShortensItAtOnce) {
 
 TEST_F(QuestAdventureTest, TheTicksStopWhileTheViewIsHiddenAndResumeWhenShown) {
   QuestAdventure& adv = Open(Record(TimeSpan::FromMinutes(1)));
-  adv.gameObject().SetActive(false);
+  adv.GetGameObject().SetActive(false);
   game_.Clock().Advance(TimeSpan::FromMinutes(10));
   game_.RunFrames(30);
   EXPECT_FALSE(adv.IsComplete.Value());
-  adv.gameObject().SetActive(true);
+  adv.GetGameObject().SetActive(true);
   EXPECT_TRUE(adv.IsComplete.Value());
   EXPECT_EQ(Shown(adv), "00:00:00");
 }
@@ -185,10 +185,10 @@ TEST_F(QuestAdventureTest, ButtonsHandOverToTheQuestMap) {
   EXPECT_EQ(screen_->finished, 1);
   // Hidden at the end of the run: out of sight and out of reach.
   done.ChangeVisible(false);
-  EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(done.gameObject()), 0.0f);
+  EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(done.GetGameObject()), 0.0f);
   EXPECT_FALSE(done.finishBtn->Click());
   done.ChangeVisible(true);
-  EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(done.gameObject()), 1.0f);
+  EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(done.GetGameObject()), 1.0f);
   EXPECT_TRUE(done.finishBtn->Click());
   EXPECT_EQ(screen_->finished, 2);
 }

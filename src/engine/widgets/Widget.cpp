@@ -12,7 +12,7 @@ Widget::~Widget() {
 }
 
 void Widget::SetEnabled(bool enabled) {
-  if (this->enabled() == enabled) return;
+  if (this->IsEnabled() == enabled) return;
   Component::SetEnabled(enabled);
   MarkChanged();
 }
@@ -21,7 +21,7 @@ void Widget::MarkChanged() {
   ++version_;
   // A standalone widget (unit tests) or one already destroyed has no journal.
   if (!HasGameObject() || IsDestroyed()) return;
-  gameObject().GetScene().System<WidgetChanges>().Record(*this);
+  GetGameObject().GetScene().System<WidgetChanges>().Record(*this);
 }
 
 }  // namespace engine
