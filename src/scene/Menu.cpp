@@ -71,6 +71,7 @@ void BuildMenu(engine::GameObject& canvas) {
     tab.AddComponent<BtnAnimMenu>().img = &icon;
     menu.menuTgls.emplace_back(&toggle);
   }
+  BuildInventory(*menu.menuPanels[2]);
 }
 
 }  // namespace tabiji

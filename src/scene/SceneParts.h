@@ -24,6 +24,8 @@ engine::GameObject& BuildCanvas(engine::Scene& scene);
 void BuildNortify(engine::GameObject& canvas);
 // The five main panels and the bottom menu that switches between them.
 void BuildMenu(engine::GameObject& canvas);
+// The crafting screen on the menu's panel "generate".
+void BuildGenerate(engine::GameObject& canvas);
 
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
@@ -37,5 +39,8 @@ AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent);
 // event panel and the result panel with its entry templates. The battle, its
 // log, the quest map and the map panel are wired by whoever holds them.
 AdventureCtr& BuildAdventureRun(engine::GameObject& canvas);
+
+// The inventory screen on its main panel: category tabs, the item list and discard.
+void BuildInventory(engine::GameObject& panel);
 
 }  // namespace tabiji
