@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/save/SaveStore.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -114,17 +115,33 @@ void AdventureCtr::BattleEnd(bool isWin, QuestAdventure& adventure) {
 void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
   GameMgr* game = GameMgr::Instance();
   DB* db = DB::Instance();
-  if (game == nullptr || db == nullptr || adventure.place == nullptr) {
-    engine::Log::Error(CHANNEL, "Rewards without the game manager, database or place");
+  SaveMgr* save = SaveMgr::Instance();
+  if (game == nullptr || db == nullptr || save == nullptr || adventure.place == nullptr) {
+    engine::Log::Error(CHANNEL, "Rewards without the game manager, database, save or place");
     GenResultPanel({});
     return;
   }
+  std::vector<QuestResultTemplate> templates;
+  try {
+    // Every reward is kept together or not at all. A failed save tells the
+    // player, whose retry saves the rewards still held in memory.
+    SaveMgr::Action action = save->BeginAction();
+    templates = GrantRewards(adventure, *game, *db, *save);
+  } catch (const engine::SaveStoreError& e) {
+    engine::Log::Error(CHANNEL, std::string("The adventure's rewards were not saved: ") + e.what());
+  }
+  GenResultPanel(templates);
+}
+
+std::vector<QuestResultTemplate> AdventureCtr::GrantRewards(QuestAdventure& adventure,
+                                                            GameMgr& game, DB& db, SaveMgr& save) {
   const Place& place = *adventure.place;
-  game->Clear(place.id, adventure.difficulty);
+  game.Clear(place.id, adventure.difficulty);
 
   const int32_t pts = StatMath::Mul(adventure.difficulty, adventure.timeMulti);
-  if (Place* record = db->FindPlace(place.id); record != nullptr && record->id == place.id) {
+  if (Place* record = db.FindPlace(place.id); record != nullptr && record->id == place.id) {
     record->point = StatMath::Add(record->point, pts);
+    save.SavePlacePoint();
   } else {
     engine::Log::Error(CHANNEL, "Place points for an unknown place:" + std::to_string(place.id));
   }
@@ -132,21 +149,23 @@ void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
   const float r = engine::Random::Range(REWARD_RANDOM_MIN, REWARD_RANDOM_MAX);
   const int32_t expBase = StatMath::Mul(StatMath::Truncate(r * static_cast<float>(adventure.Exp())),
                                         adventure.timeMulti);
-  const PartyMgr* party = game->partyMgr;
+  const PartyMgr* party = game.partyMgr;
   const int32_t c = StatMath::Add(StatMath::Add(adventure.UnlockBonus(PlaceUnlock::Kind::AdvExp),
                                                 party != nullptr ? party->SumStatusEXP() : 0),
-                                  StatMath::Mul(game->expLv, REBIRTH_BONUS_PERCENT));
+                                  StatMath::Mul(game.expLv, REBIRTH_BONUS_PERCENT));
   const int32_t totalExp = Percent(c, expBase);
   for (const auto& p : adventure.players) p->AddExp(totalExp);
+  save.SavePlayers();
 
   const float r2 = engine::Random::Range(REWARD_RANDOM_MIN, REWARD_RANDOM_MAX);
   const int32_t moneyBase = StatMath::Mul(
       adventure.timeMulti, StatMath::Truncate(r2 * static_cast<float>(adventure.Money())));
   const int32_t g = StatMath::Add(party != nullptr ? party->SumStatusMoney() : 0,
-                                  StatMath::Mul(game->moneyLv, REBIRTH_BONUS_PERCENT));
+                                  StatMath::Mul(game.moneyLv, REBIRTH_BONUS_PERCENT));
   const int32_t m = Percent(g, moneyBase);
-  game->money = StatMath::Add(game->money, m);
+  game.money = StatMath::Add(game.money, m);
   if (auto screen = questScreen.lock()) screen->ShowMoney();
+  save.SaveMoney();
 
   std::vector<QuestResultTemplate> templates{
       {"Exp", true},
@@ -161,7 +180,7 @@ void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
   for (const auto& e : adventure.events) {
     const auto* chest = dynamic_cast<const TreasureEvent*>(e.get());
     if (chest == nullptr || !chest->isSuccess) continue;
-    std::shared_ptr<Equip> equip = db->FindRandomEquipByItemLv(place.rank, chest->IsRare());
+    std::shared_ptr<Equip> equip = db.FindRandomEquipByItemLv(place.rank, chest->IsRare());
     if (equip == nullptr) continue;
     if (acquireEquipPrefab) {
       engine::GameObject& icon = GetScene().Instantiate(acquireEquipPrefab, resultParent.Get());
@@ -173,24 +192,14 @@ void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
       }
       icons.emplace_back(&icon);
     }
-    if (game->inventoryMgr != nullptr) game->inventoryMgr->Add(equip);
+    if (game.inventoryMgr != nullptr) game.inventoryMgr->Add(equip);
   }
-  const bool found = !icons.empty();
-  SaveRewards(found);
-  if (found) {
+  if (!icons.empty()) {
+    save.SaveEquips();
     templates.emplace_back("入手物", true);
     templates.emplace_back(std::move(icons));
   }
-  GenResultPanel(templates);
-}
-
-void AdventureCtr::SaveRewards(bool equipmentFound) {
-  SaveMgr* save = SaveMgr::Instance();
-  if (save == nullptr) return;
-  save->SavePlacePoint();
-  save->SavePlayers();
-  save->SaveMoney();
-  if (equipmentFound) save->SaveEquips();
+  return templates;
 }
 
 std::string AdventureCtr::WithBonus(int32_t value, int32_t bonusPercent) {

@@ -20,11 +20,14 @@ class Label;
 namespace tabiji {
 
 class AdventureEventCtr;
+class DB;
 class Equip;
+class GameMgr;
 class IAdventureBattle;
 class IEventLog;
 class IQuestScreen;
 class QuestAdventure;
+class SaveMgr;
 
 // Plays a finished adventure out on the run's screen: for each wave its traps
 // and chests, then its battle; at the end the outcome and, for a win, the
@@ -86,8 +89,9 @@ class AdventureCtr : public engine::Component {
  private:
   void GenResultPanel(const std::vector<QuestResultTemplate>& templates);
   const engine::Template& EntryTemplate(QuestResultTemplate::Kind kind) const;
-  // The saves of a won adventure's rewards, together.
-  static void SaveRewards(bool equipmentFound);
+  // Grants and saves each reward in turn; the entries that show them.
+  std::vector<QuestResultTemplate> GrantRewards(QuestAdventure& adventure, GameMgr& game, DB& db,
+                                                SaveMgr& save);
 };
 
 }  // namespace tabiji

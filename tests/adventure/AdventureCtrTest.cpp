@@ -15,7 +15,9 @@
 #include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
@@ -23,6 +25,7 @@
 #include "save/SaveMgr.h"
 #include "scene/SceneParts.h"
 #include "support/GameFixture.h"
+#include "support/SaveProbe.h"
 #include "ui/SoundMgr.h"
 
 namespace tabiji {
@@ -210,6 +213,34 @@ TEST_F(AdventureCtrTest, AWonAdventurePaysEveryRewardSavesItAndSurvivesARestart)
   EXPECT_EQ(again.partyMgr->players.front()->name, firstName);
   EXPECT_EQ(again.partyMgr->players.front()->totalExp, firstExp);
   EXPECT_FALSE(again.resumedAdventure.has_value());
+}
+
+TEST_F(AdventureCtrTest, RewardsAreSavedTogetherOrNotAtAllAndTheRetryKeepsThem) {
+  auto* store = dynamic_cast<engine::SqliteSaveStore*>(game_->Store().get());
+  ASSERT_NE(store, nullptr);
+  QuestAdventure& adv = Finished(1, 1);
+  players_ = adv.players;
+  adv.events = {Chest(1, true)};
+  run_->Init(adv);
+  const auto before = test::Dump(*store);
+  GameMgr& gm = *GameMgr::Instance();
+  const int32_t money = gm.money;
+
+  engine::LogCapture log;
+  store->SetWriteFault([](int) { return SQLITE_FULL; });
+  run_->BattleEnd(true, adv);
+  EXPECT_EQ(test::Dump(*store), before);
+  EXPECT_TRUE(game_->Find(test::CONFIRM_PANEL).ActiveSelf());
+  EXPECT_TRUE(log.Contains("rewards were not saved"));
+  // Still shown and still held: the player loses nothing by the failure.
+  EXPECT_TRUE(run_->resultPanel->ActiveSelf());
+  EXPECT_EQ(Entries().size(), 8u);
+  EXPECT_GT(gm.money, money);
+
+  store->SetWriteFault(nullptr);
+  EXPECT_TRUE(game_->Tap(test::CONFIRM_OK));
+  EXPECT_EQ(*store->Read(std::string(SaveMgr::MONEY)), nlohmann::json(gm.money));
+  EXPECT_TRUE(store->Read(std::string(SaveMgr::CLEARED)).has_value());
 }
 
 TEST_F(AdventureCtrTest, WithoutChestsOrBonusesTheResultIsSixBareEntries) {
