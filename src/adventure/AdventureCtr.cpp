@@ -4,11 +4,11 @@
 
 #include "adventure/AcquireEquipBtn.h"
 #include "adventure/AdventureEventCtr.h"
-#include "adventure/IAdventureBattle.h"
 #include "adventure/IQuestScreen.h"
 #include "adventure/QuestAdventure.h"
 #include "adventure/QuestResultComponentBase.h"
 #include "adventure/TreasureEvent.h"
+#include "battle/BattleWatch.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
 #include "characters/StatMath.h"
@@ -51,8 +51,10 @@ int32_t Percent(int32_t bonus, int32_t base) {
 }  // namespace
 
 void AdventureCtr::Init(QuestAdventure& adv) {
+  BattleWatch* battle = watch.Get();
   if (AdventureEventCtr* events = advEventCtr.Get()) {
-    events->Init(battleLog, adv.players, bgImgOverray);
+    events->Init(battle != nullptr ? battle->logCtr : engine::Ref<BattleLogCtr>(), adv.players,
+                 bgImgOverray);
   }
   if (adv.place != nullptr) {
     if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayBGM(adv.place->bgmId);
@@ -70,15 +72,15 @@ void AdventureCtr::Init(QuestAdventure& adv) {
 
   if (SaveMgr* save = SaveMgr::Instance()) save->DeleteQuestAdventure();
   for (const auto& p : adv.players) p->RestoreHP();
-  if (auto battle = watch.lock()) {
-    battle->Init(IAdventureBattle::Side(adv.players.begin(), adv.players.end()), adv.GenEnemies());
+  if (battle != nullptr) {
+    battle->Init(BattleWatch::Side(adv.players.begin(), adv.players.end()), adv.GenEnemies());
   } else {
     engine::Log::Error(CHANNEL, "Adventure run without a battle");
   }
 }
 
 engine::Routine AdventureCtr::DoEvent(engine::Ref<QuestAdventure> adventure) {
-  auto battle = watch.lock();
+  BattleWatch* battle = watch.Get();
   QuestAdventure* adv = adventure.Get();
   if (battle == nullptr || adv == nullptr) {
     engine::Log::Error(CHANNEL, "DoEvent without a battle or an adventure");
@@ -86,13 +88,12 @@ engine::Routine AdventureCtr::DoEvent(engine::Ref<QuestAdventure> adventure) {
   }
   std::vector<std::shared_ptr<AdventureEvent>> waveEvents;
   for (const auto& e : adv->events) {
-    if (e->waveNum == battle->CurrentWave()) waveEvents.push_back(e);
+    if (e->waveNum == battle->wave) waveEvents.push_back(e);
   }
-  battle.reset();
-  if (AdventureEventCtr* events = advEventCtr.Get()) {
-    co_await engine::WaitRoutine{events->StartRoutine(events->Do(std::move(waveEvents)))};
-  }
-  if (auto after = watch.lock()) after->StartBattle();
+  // Played as a part of this routine, so whatever stops the run stops them too.
+  // (A WaitRoutine aggregate made inside co_await is destroyed twice by g++ 12.)
+  if (AdventureEventCtr* events = advEventCtr.Get()) co_await events->Do(std::move(waveEvents));
+  if (BattleWatch* after = watch.Get()) after->StartBattle();
 }
 
 void AdventureCtr::BattleEnd(bool isWin, QuestAdventure& adventure) {

@@ -20,11 +20,10 @@ class Label;
 namespace tabiji {
 
 class AdventureEventCtr;
+class BattleWatch;
 class DB;
 class Equip;
 class GameMgr;
-class IAdventureBattle;
-class IEventLog;
 class IQuestScreen;
 class QuestAdventure;
 class SaveMgr;
@@ -62,9 +61,9 @@ class AdventureCtr : public engine::Component {
   engine::Ref<engine::Image> bgImgOverray;
   engine::Ref<engine::Image> eventBgImg;
   engine::Ref<AdventureEventCtr> advEventCtr;
-  // The battle, its log (which the events write to as well) and the quest map.
-  std::weak_ptr<IAdventureBattle> watch;
-  std::weak_ptr<IEventLog> battleLog;
+  // The battle the run closes with; the events write to its log.
+  engine::Ref<BattleWatch> watch;
+  // The quest map, for its money counter and to remove the finished adventure.
   std::weak_ptr<IQuestScreen> questScreen;
   // The entries now on the result panel.
   std::vector<engine::Ref<engine::GameObject>> panelParts;

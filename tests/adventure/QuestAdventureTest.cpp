@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/AdventureFakes.h"
+#include "adventure/AdventureSupport.h"
 #include "adventure/QuestAdventure.h"
 #include "adventure/TrapEvent.h"
 #include "adventure/TreasureEvent.h"
