@@ -48,7 +48,7 @@ class AdventureCtrTest : public ::testing::Test {
     map_ = &canvas.CreateChild("mapPanel");
     run_ = &BuildAdventureRun(canvas);
     run_->mapPanel = map_;
-    run_->questScreen = screen_;
+    run_->questScreen = screen_.get();
 
     place_ = *DB::Instance()->FindPlace(1);
     place_.clearMin = 60;
@@ -62,7 +62,7 @@ class AdventureCtrTest : public ::testing::Test {
     SaveMgr::Instance()->SaveQuestAdventure(record);
     engine::GameObject& view = game_->Scene().Instantiate(QuestAdventureTemplate());
     auto* adv = view.GetComponent<QuestAdventure>();
-    adv->questScreen = screen_;
+    adv->questScreen = screen_.get();
     adv->Init(record);
     return *adv;
   }

@@ -53,7 +53,7 @@ class QuestAdventureTest : public ::testing::Test {
   QuestAdventure& Open(const AdventureData& data) {
     engine::GameObject& view = game_.Scene().Instantiate(QuestAdventureTemplate());
     auto* adv = view.GetComponent<QuestAdventure>();
-    adv->questScreen = screen_;
+    adv->questScreen = screen_.get();
     EXPECT_TRUE(adv->Init(data));
     return *adv;
   }
