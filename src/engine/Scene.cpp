@@ -54,6 +54,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   object->parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(object);
+    parent->NoteChange();
   } else {
     roots_.push_back(object);
   }
@@ -176,6 +177,7 @@ void Scene::ReleaseObject(GameObject& object) {
   for (size_t i = 0; i < subtree.size(); ++i) {
     for (auto& child : subtree[i]->children_) subtree.push_back(child.get());
   }
+  freed_ += subtree.size();
   for (GameObject* o : subtree) {
     o->destroyPending_ = true;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -186,6 +188,11 @@ void Scene::ReleaseObject(GameObject& object) {
   auto self = object.shared_from_this();  // keep alive until unlinked
   auto& list = object.SiblingList();
   list.erase(std::remove(list.begin(), list.end(), self), list.end());
+  if (object.parent_ != nullptr) object.parent_->NoteChange();
+}
+
+void Scene::HierarchyChangedSince(uint64_t serial, std::vector<GameObject*>& out) const {
+  hierarchy_.ChangedSince(serial, out, [](const GameObject&) { return true; });
 }
 
 void Scene::FlushDestroyed() {
@@ -199,6 +206,7 @@ void Scene::FlushDestroyed() {
       if (c->owner_ != nullptr) {
         auto& list = c->owner_->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        c->owner_->NoteChange();
       }
     }
     auto objects = std::move(pendingDestroyObjects_);

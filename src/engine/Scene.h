@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ChangeList.h"
 #include "engine/GameObject.h"
 #include "engine/SceneSystem.h"
 #include "engine/Template.h"
@@ -67,6 +68,17 @@ class Scene {
   void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
   bool InFrame() const { return inFrame_; }
 
+  // Hierarchy changes, for a front end that mirrors objects: an object is listed
+  // (once, in the order of its latest change) when its name, active flag or list
+  // of components changed, or its list of children did (added, removed,
+  // reordered). Top-level objects changing places are not listed: compare
+  // RootObjects(). Costs the number of objects changed since `serial`.
+  uint64_t HierarchySerial() const { return hierarchy_.Serial(); }
+  void HierarchyChangedSince(uint64_t serial, std::vector<GameObject*>& out) const;
+  // Objects freed so far; a mirror that holds objects weakly sweeps for gone
+  // ones only when this moved.
+  uint64_t FreedObjectCount() const { return freed_; }
+
   // A per-scene service, created on first use and ticked every frame.
   template <class T>
   T& System();
@@ -87,6 +99,9 @@ class Scene {
   static void LogHookFailure(const char* hook, const char* what);
 
   Time time_;
+  // Before the objects, so it outlives them.
+  ChangeList<GameObject> hierarchy_;
+  uint64_t freed_ = 0;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<Component>> components_;  // creation order
   std::vector<std::weak_ptr<Component>> pendingAwake_;
