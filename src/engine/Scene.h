@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/ChangeList.h"
@@ -22,6 +23,9 @@ namespace engine {
 //   2. Start for components that have not started yet;
 //   3. Update of every active and enabled component, in creation order;
 //   4. routines whose waits are over;
+// (each of these visits only the components that may have work in it: those
+// waiting to start, those whose Update or LateUpdate does something, those with
+// routines; so a frame costs what it does, not the size of the scene)
 //   5. scene systems (tweens, timer streams), in the order they were created;
 //   6. LateUpdate; 7. end-of-frame routines; 8. deferred destroys.
 // An exception thrown by game code in any of these is logged and the frame goes
@@ -88,6 +92,12 @@ class Scene {
   friend class Component;
 
   void Register(const std::shared_ptr<Component>& component);
+  // `component` has just been enabled; it starts at the next frame if it has not.
+  void QueueStart(Component& component);
+  // `component` has started a routine: the routine passes visit it from now on.
+  void NoteRoutines(Component& component);
+  void StartPass();
+  void RoutinePass(bool endOfFrame);
   void Awaken(Component& component);
   void BeginBatch() { ++batchDepth_; }
   void EndBatch();
@@ -104,6 +114,17 @@ class Scene {
   uint64_t freed_ = 0;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<Component>> components_;  // creation order
+  // The components each frame pass visits, by creation order where it matters.
+  using Entry = std::pair<uint64_t, std::weak_ptr<Component>>;  // creation order, component
+  std::vector<Entry> toStart_;
+  std::vector<Entry> ticking_;  // started, with an Update or LateUpdate that may act
+  std::vector<Entry> routineOwners_;
+  std::vector<Entry> routineJoiners_;  // started routines during a routine pass
+  bool inRoutinePass_ = false;
+  uint64_t created_ = 0;
+  bool releasedAny_ = false;
+  std::vector<std::weak_ptr<GameObject>> destroyingObjects_;
+  std::vector<std::weak_ptr<Component>> destroyingComponents_;
   std::vector<std::weak_ptr<Component>> pendingAwake_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;
