@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test (benchmarks run
-# once, briefly, so a broken one fails the run).
+# Installs what is missing, checks the formatting, builds everything with warnings as
+# errors and runs every test (benchmarks run once, briefly, so a broken one fails the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+scripts/check-format.sh
 
 build_dir=${TABIJI_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTABIJI_WERROR=ON
 cmake --build "$build_dir" --parallel "$(nproc)"
 # The app's tests draw offscreen, with or without a display.
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}

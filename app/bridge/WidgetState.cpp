@@ -28,7 +28,7 @@ engine::Widget* WidgetState::Widget() const {
 
 bool WidgetState::Enabled() const {
   auto* w = Widget();
-  return w != nullptr && w->enabled();
+  return w != nullptr && w->IsEnabled();
 }
 
 void WidgetState::Snapshot() {

@@ -16,4 +16,8 @@ QtObject {
     readonly property Component scrollArea: ScrollArea {}
     readonly property Component children: ChildList {}
     readonly property Component pivotScale: PivotScale {}
+    // A whole object with its children, for skins that place objects themselves.
+    readonly property Component objectView: SceneObjectView {
+        childDelegate: ViewParts.objectView
+    }
 }

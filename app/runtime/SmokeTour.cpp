@@ -14,12 +14,16 @@
 #include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
+#include "data/Recipe.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
+#include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
+#include "items/GenerateCtr.h"
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
+#include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
 
 namespace tabiji::app {
@@ -27,6 +31,8 @@ namespace {
 
 const QString MENU = "Canvas/MenuCtr/";
 const QString DIALOG = "Canvas/NortifyMgr/confirmPanel";
+const QString INVENTORY = MENU + "menuPanels/inventory/";
+const QString ITEM_VIEW = INVENTORY + "itemView/";
 constexpr std::array<const char*, 5> PANELS = {"quest", "status", "inventory", "generate",
                                                "setting"};
 
@@ -114,6 +120,152 @@ void SmokeTour::BuildSteps() {
     Check(!bridge_.Adverts()->VideoShowing(), "the video has ended");
     Shot("video-reward");
   });
+  BuildCraftingSteps(end + 20);
+  // Once the craft's toasts are gone and the window is back to its size.
+  BuildInventorySteps(end + 200);
+}
+
+void SmokeTour::BuildCraftingSteps(qint64 frame) {
+  // The crafting tab: pick the second weapon, craft it, then the same screen
+  // in a wide window.
+  const QString screen = MENU + "menuPanels/generate/";
+  At(frame, [this] { Press(MENU + "menuTgls/generate"); });
+  At(frame + 4, [this] { Release(MENU + "menuTgls/generate"); });
+  auto entry = [this, screen]() -> SceneObject* {
+    engine::GameObject* list =
+        bridge_.GetScene().Find((screen + "generatables/generatableParent").toStdString());
+    return list != nullptr && list->Children().size() >= 2 ? bridge_.Wrap(list->Children()[1].get())
+                                                           : nullptr;
+  };
+  At(frame + 10, [this, entry] {
+    Check(entry() != nullptr, "the crafting screen lists at least two weapons");
+    Mouse(entry(), "the second recipe", true);
+  });
+  At(frame + 12, [this, entry] { Mouse(entry(), "the second recipe", false); });
+  At(frame + 18, [this] {
+    const GenerateCtr* ctr = GenerateCtr::Instance();
+    DB* db = DB::Instance();
+    Check(ctr != nullptr && db != nullptr && db->SearchUnlockedRecipes().size() >= 2 &&
+              ctr->selectRecipe == db->SearchUnlockedRecipes()[1],
+          "tapping the second recipe selects it");
+    Shot("crafting-selected");
+    Press(MENU + "menuPanels/generate/generateBtn");
+  });
+  At(frame + 20, [this] { Release(MENU + "menuPanels/generate/generateBtn"); });
+  At(frame + 30, [this] {
+    const GenerateCtr* ctr = GenerateCtr::Instance();
+    Check(ctr != nullptr && ctr->selectRecipe != nullptr && ctr->selectRecipe->generateNum == 1,
+          "the craft button crafts the selected recipe once");
+    Shot("crafting-crafted");
+  });
+  // Once the craft's toasts are gone (3.3 s).
+  At(frame + 135, [this] { window_.resize(1180, 820); });
+  At(frame + 145, [this] { Shot("crafting-wide"); });
+  At(frame + 147, [this] { window_.resize(390, 844); });
+}
+
+void SmokeTour::BuildInventorySteps(qint64 frame) {
+  auto inventory = [] { return GameMgr::Instance()->inventoryMgr; };
+  auto entries = [] {
+    std::vector<engine::GameObject*> out;
+    engine::GameObject* parent =
+        engine::Scene::Current()->Find((ITEM_VIEW + "itemTglParent").toStdString());
+    if (parent == nullptr) return out;
+    for (const auto& child : parent->Children()) {
+      if (!child->IsDestroyPending()) out.push_back(child.get());
+    }
+    return out;
+  };
+  auto on = [](const QString& path) {
+    engine::GameObject* object = engine::Scene::Current()->Find(path.toStdString());
+    auto* toggle = object != nullptr ? object->GetComponent<engine::Toggle>() : nullptr;
+    return toggle != nullptr && toggle->IsOn();
+  };
+
+  TapAt(frame, MENU + "menuTgls/inventory");
+  At(frame + 8, [this, entries] {
+    Check(ActiveAt(MENU + "menuPanels/inventory"), "the inventory tab opens its panel");
+    Check(entries().size() == static_cast<size_t>(GameMgr::Instance()->inventoryMgr->EquipNum()),
+          "the first tab lists every piece of equipment");
+  });
+  TapAt(frame + 10, ITEM_VIEW + "sortTgls/rank");
+  TapEntryAt(frame + 14, std::make_shared<int>(1));
+  At(frame + 18, [this, on, entries] {
+    Check(on(ITEM_VIEW + "sortTgls/rank"), "the rank sort is on");
+    const auto list = entries();
+    Check(list.size() > 1 && list[1]->GetComponent<engine::Toggle>()->IsOn(),
+          "the tapped entry is picked");
+  });
+  TapAt(frame + 20, ITEM_VIEW + "favoriteTgl");
+  At(frame + 26, [this, entries] {
+    const auto list = entries();
+    Check(list.size() > 1 && list[1]->Find("ItemIcon/star")->ActiveSelf(),
+          "the favourite's star shows at once");
+    Shot("inventory");
+  });
+
+  // The last entry nobody wears and nobody marked goes.
+  const qint64 discard = frame + 30;
+  auto free = std::make_shared<int>(-1);
+  auto equipBefore = std::make_shared<int32_t>(0);
+  At(discard - 1, [this, entries, inventory, free, equipBefore] {
+    *equipBefore = inventory()->EquipNum();
+    const auto list = entries();
+    *free = -1;
+    for (int i = static_cast<int>(list.size()) - 1; i >= 0 && *free < 0; --i) {
+      const auto* icon = list[i]->GetComponentInChildren<ItemIcon>(true);
+      if (icon->eqPlayer == nullptr && !icon->item->favorite) *free = i;
+    }
+    Check(*free >= 0, "the inventory holds a piece nobody wears");
+  });
+  TapEntryAt(discard, free);
+  TapAt(discard + 4, INVENTORY + "removeBtn");
+  At(discard + 8, [this] {
+    Check(ActiveAt(DIALOG), "the discard asks first");
+    Shot("inventory-confirm");
+  });
+  TapAt(discard + 10, DIALOG + "/card/ok");
+  At(discard + 16, [this, inventory, equipBefore] {
+    Check(inventory()->EquipNum() == *equipBefore - 1, "OK discards the one picked item");
+    Check(!ActiveAt(DIALOG), "OK closes the dialog");
+  });
+
+  // Several at once, then the same screen in a wide window.
+  const qint64 multi = discard + 20;
+  TapAt(multi, ITEM_VIEW + "multiSelect");
+  TapEntryAt(multi + 4, std::make_shared<int>(0));
+  TapEntryAt(multi + 8, std::make_shared<int>(2));
+  At(multi + 14, [this, entries] {
+    const auto list = entries();
+    Check(list.size() > 2 && list[0]->GetComponent<engine::Toggle>()->IsOn() &&
+              list[2]->GetComponent<engine::Toggle>()->IsOn(),
+          "multi-selection keeps several entries picked");
+    Shot("inventory-multi");
+    window_.resize(1000, 844);
+  });
+  At(multi + 20, [this] { Shot("inventory-wide"); });
+  At(multi + 22, [this] { window_.resize(390, 844); });
+  // The materials: their counts, and no equipment counter.
+  TapAt(multi + 28, INVENTORY + "itemKindTgls/ingredient");
+  At(multi + 34, [this] {
+    Check(!ActiveAt(INVENTORY + "itemNumTxt"), "the materials tab hides the equipment counter");
+    Shot("inventory-materials");
+  });
+}
+
+void SmokeTour::TapAt(qint64 frame, const QString& path) {
+  At(frame, [this, path] { Press(path); });
+  At(frame + 1, [this, path] { Release(path); });
+}
+
+void SmokeTour::TapEntryAt(qint64 frame, std::shared_ptr<const int> index) {
+  auto tap = [this, index](bool down) {
+    SceneObject* parent = bridge_.find(ITEM_VIEW + "itemTglParent");
+    SceneObject* entry = parent != nullptr ? parent->Children()->at(*index) : nullptr;
+    Mouse(entry, QString("the inventory's entry %1").arg(*index), down);
+  };
+  At(frame, [tap] { tap(true); });
+  At(frame + 1, [tap] { tap(false); });
 }
 
 void SmokeTour::OnFrame(qint64 frame) {
@@ -138,9 +290,13 @@ QQuickItem* SmokeTour::ViewOf(SceneObject* object) const {
 }
 
 void SmokeTour::Mouse(const QString& path, bool down) {
-  QQuickItem* item = ViewOf(bridge_.find(path));
+  Mouse(bridge_.find(path), path, down);
+}
+
+void SmokeTour::Mouse(SceneObject* object, const QString& what, bool down) {
+  QQuickItem* item = ViewOf(object);
   if (item == nullptr || !item->isVisible()) {
-    Check(false, "there is a view to tap at " + path);
+    Check(false, "there is a view to tap at " + what);
     return;
   }
   const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

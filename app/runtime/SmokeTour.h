@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QQuickItem;
@@ -23,7 +24,8 @@ class SceneObject;
 // it checks what a player would see (the tapped tab's panel shows, the dialog
 // keeps taps off the menu and goes on キャンセル, the video covers the screen);
 // each miss is printed and counted. It never changes the game's rules: it only
-// taps and calls what the game's own screens call.
+// taps and calls what the game's own screens call. In the inventory it sorts,
+// picks, marks a favourite and discards through the screen's own controls.
 class SmokeTour : public QObject {
   Q_OBJECT
 
@@ -45,12 +47,23 @@ class SmokeTour : public QObject {
   };
   void At(qint64 frame, std::function<void()> run);
   void BuildSteps();
+  // From `frame` on: select a recipe on the crafting tab and craft it.
+  void BuildCraftingSteps(qint64 frame);
+  // The inventory from `frame` on: sort, pick, mark a favourite, discard one,
+  // pick several; the screen at its own size and in a wide window.
+  void BuildInventorySteps(qint64 frame);
 
   // The view that draws `object`, or null.
   QQuickItem* ViewOf(SceneObject* object) const;
   void Press(const QString& path);
   void Release(const QString& path);
   void Mouse(const QString& path, bool down);
+  void Mouse(SceneObject* object, const QString& what, bool down);
+  // A press and, a frame later, its release on the object at `path`.
+  void TapAt(qint64 frame, const QString& path);
+  // The same on the inventory's entry `*index` in display order (an index an
+  // earlier step may settle).
+  void TapEntryAt(qint64 frame, std::shared_ptr<const int> index);
   void Shot(const QString& name);
   void Check(bool ok, const QString& what);
   // Whether the scene object at `path` is active in the hierarchy.

@@ -77,7 +77,7 @@ class SelfDestruct : public engine::Component {
  private:
   engine::Routine Run() {
     co_await engine::WaitForSeconds{seconds_};
-    scene().Destroy(gameObject());
+    GetScene().Destroy(GetGameObject());
   }
   float seconds_;
 };

@@ -19,7 +19,7 @@ class RateSetter : public engine::Component {
   explicit RateSetter(int rate) : rate_(rate) {}
 
  protected:
-  void Start() override { scene().SetTargetFrameRate(rate_); }
+  void Start() override { GetScene().SetTargetFrameRate(rate_); }
 
  private:
   int rate_;

@@ -13,12 +13,10 @@
 #include "core/GameMgr.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
-#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "runtime/MessageCounter.h"
-#include "scene/GameScene.h"
 #include "scene/SceneParts.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SpriteMap.h"
@@ -31,11 +29,7 @@ namespace {
 class SkinViewTest : public ViewTest {
  protected:
   void SetUp() override {
-    GameSceneOptions options;
-    options.store = std::make_shared<engine::SqliteSaveStore>(":memory:");
-    sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
-    BuildGameScene(scene_, options);
-    ShowView(2);  // the game starts, the menu shows its first panel
+    ShowGameScene(2);  // the game starts, the menu shows its first panel
   }
 
   bool Active(const char* path) { return scene_.Find(path)->ActiveInHierarchy(); }

@@ -11,7 +11,9 @@
 
 #include "bridge/SceneBridge.h"
 #include "engine/Scene.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "runtime/MessageCounter.h"
+#include "scene/GameScene.h"
 #include "ui/SpriteMap.h"
 
 namespace tabiji::app {
@@ -34,6 +36,15 @@ class ViewTest : public testing::Test {
     view_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view_.get()));
     Frames(warmUpFrames);
+  }
+
+  // The whole game with the shipped sprite map and an in-memory save, shown.
+  void ShowGameScene(int warmUpFrames) {
+    GameSceneOptions options;
+    options.store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+    sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
+    BuildGameScene(scene_, options);
+    ShowView(warmUpFrames);
   }
 
   void TearDown() override {
@@ -65,8 +76,8 @@ class ViewTest : public testing::Test {
   }
 
   // The item that draws the object at `path`.
-  QQuickItem* ViewOf(const char* path) {
-    SceneObject* object = bridge_->find(path);
+  QQuickItem* ViewOf(const char* path) { return ViewOf(bridge_->find(path)); }
+  QQuickItem* ViewOf(SceneObject* object) {
     if (object == nullptr) return nullptr;
     return FindItem([object](QQuickItem* item) {
       return item->property("childDelegate").isValid() &&

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the program offscreen with a fresh save folder through its smoke tour
 # (--smoke: every main panel by tapping its tab, toasts with items, the confirm
-# dialog, the rewarded video; a few hundred frames); fails on any Qt or QML
-# warning, on a missed check of the tour, or on a missing screenshot.
+# dialog, the rewarded video, sorting, picking and discarding in the inventory;
+# a few hundred frames); fails on any Qt or QML warning, on a missed check of
+# the tour, or on a missing screenshot.
 # Usage: smoke.sh PROGRAM SCREENSHOT_DIR
 set -euo pipefail
 program=$1
@@ -15,7 +16,9 @@ export XDG_RUNTIME_DIR=$runtime
 rm -rf "$shots"
 "$program" --save-dir "$save" --smoke --fast --fail-on-warnings --screenshot-dir "$shots"
 for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
-            tab-pressed toasts confirm video video-reward; do
+            crafting-selected crafting-crafted crafting-wide \
+            tab-pressed toasts confirm video video-reward inventory inventory-confirm \
+            inventory-multi inventory-wide inventory-materials; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
 test -s "$save/save.db"

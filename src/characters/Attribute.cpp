@@ -10,7 +10,7 @@ namespace tabiji {
 
 namespace {
 
-constexpr std::string_view LOG_CHANNEL = "characters";
+constexpr std::string_view CHANNEL = "characters";
 
 // The first entry carries its own colour tag; the designers wrote it that way.
 const std::array<std::string, 16> GRADE_LABELS = {
@@ -41,7 +41,7 @@ Attribute::Attribute(const std::vector<int32_t>& list) {
   int32_t* fields[] = {&str, &mag, &vit, &agi, &luk};
   for (std::size_t i = 0; i < 5 && i < list.size(); ++i) *fields[i] = list[i];
   if (list.size() < 5) {
-    engine::Log::Error(LOG_CHANNEL,
+    engine::Log::Error(CHANNEL,
                        "Attribute list has " + std::to_string(list.size()) + " values, expected 5");
   }
 }
@@ -121,7 +121,7 @@ std::string Attribute::ToString(int32_t v) {
 
 std::string Attribute::ToStringAttribute(int32_t v) {
   if (v < 0 || v >= static_cast<int32_t>(GRADE_LABELS.size())) {
-    engine::Log::Error(LOG_CHANNEL, "OUTBOUND");
+    engine::Log::Error(CHANNEL, "OUTBOUND");
     return "S";
   }
   return GRADE_LABELS[static_cast<std::size_t>(v)];

@@ -10,7 +10,7 @@
 namespace tabiji {
 namespace {
 
-constexpr const char* kChannel = "characters";
+constexpr const char* CHANNEL = "characters";
 
 const StatusEffectBase* BaseOf(const StatusEffect& se) {
   if (se.skill == nullptr || !se.skill->statusEffectBase) return nullptr;
@@ -54,7 +54,7 @@ void Character::AddStatusEffect(StatusEffect& se) {
   engine::Ref<StatusEffect> ref(&se);
   if (!ref.Alive()) {
     // Only scene objects can be held weakly; a loose component would dangle.
-    engine::Log::Error(kChannel, "Status effect is not in the scene: " + name);
+    engine::Log::Error(CHANNEL, "Status effect is not in the scene: " + name);
     return;
   }
   statusEffects.push_back(ref);
@@ -62,7 +62,7 @@ void Character::AddStatusEffect(StatusEffect& se) {
     a->SetStatusEffectGoParent(se);
   } else {
     const std::string skillName = se.skill != nullptr ? se.skill->name : std::string();
-    engine::Log::Error(kChannel, "Critical Error:Target not found:" + skillName);
+    engine::Log::Error(CHANNEL, "Critical Error:Target not found:" + skillName);
   }
 }
 
@@ -89,7 +89,8 @@ StatusEffect* Character::FindDuplicatedStatusEffect(const StatusEffect& se) cons
 void Character::StackStatusEffect(StatusEffect& se) {
   if (StatusEffect* old = FindDuplicatedStatusEffect(se)) {
     if (old == &se) return;  // already on; a second entry would count it twice
-    if (RemoveStatusEffect(*old) && old->HasGameObject()) old->scene().Destroy(old->gameObject());
+    if (RemoveStatusEffect(*old) && old->HasGameObject())
+      old->GetScene().Destroy(old->GetGameObject());
   }
   AddStatusEffect(se);
 }

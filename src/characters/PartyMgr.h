@@ -30,7 +30,7 @@ class PartyMgr : public engine::Component {
   std::vector<std::shared_ptr<Player>> PlayersNotInParty() const;
 
   // Refused (false) while the roster holds more than MAXPLAYERNUM players.
-  bool AddPlayer(std::shared_ptr<Player> p);
+  [[nodiscard]] bool AddPlayer(std::shared_ptr<Player> p);
   bool IsMaxNum() const;
 
   // The first roster player wearing `e`, or nullptr.

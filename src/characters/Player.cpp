@@ -16,11 +16,11 @@
 namespace tabiji {
 namespace {
 
-constexpr const char* kChannel = "characters";
+constexpr const char* CHANNEL = "characters";
 
 const DB* Database() {
   const DB* db = DB::Instance();
-  if (db == nullptr) engine::Log::Error(kChannel, "No game database for the player");
+  if (db == nullptr) engine::Log::Error(CHANNEL, "No game database for the player");
   return db;
 }
 
@@ -169,8 +169,8 @@ void Player::Attach(std::shared_ptr<Equip> eq, Bodypart bp, PartyMgr& party) {
   if (eq == nullptr) return;
   if (!IsWearable(bp)) {
     // An item in a slot no walk visits could never be taken off again.
-    engine::Log::Error(kChannel, "Cannot attach to body part " +
-                                     std::to_string(static_cast<int>(bp)) + ": " + eq->Name());
+    engine::Log::Error(CHANNEL, "Cannot attach to body part " +
+                                    std::to_string(static_cast<int>(bp)) + ": " + eq->Name());
     return;
   }
   std::shared_ptr<Player> rosterWearer = party.WhoEquipped(*eq);
@@ -251,18 +251,18 @@ std::string Player::ToStringEquip() const {
 }
 
 std::string Player::ConvertValueToRank(int32_t val, std::string_view kind) {
-  static const std::vector<std::string> kLetters{"E", "D", "C", "B", "A", "S"};
-  static const std::vector<std::string> kUnknownLetters{"?", "??"};
+  static const std::vector<std::string> LETTERS{"E", "D", "C", "B", "A", "S"};
+  static const std::vector<std::string> UNKNOWN_LETTERS{"?", "??"};
   std::vector<int32_t> thresholds;
-  const std::vector<std::string>* letters = &kLetters;
+  const std::vector<std::string>* letters = &LETTERS;
   if (kind == "talent" || kind == "skill" || kind == "job") {
     thresholds = {9, 13, 17, 21, 99};
   } else if (kind == "attr") {
     thresholds = {0, 10, 20, 30, 99};
   } else {
-    engine::Log::Error(kChannel, "Unknown type");
+    engine::Log::Error(CHANNEL, "Unknown type");
     thresholds = {999};
-    letters = &kUnknownLetters;
+    letters = &UNKNOWN_LETTERS;
   }
   size_t reached = 0;
   while (reached < thresholds.size() && thresholds[reached] <= val) ++reached;

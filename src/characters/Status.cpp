@@ -14,7 +14,7 @@ namespace tabiji {
 
 namespace {
 
-constexpr std::string_view LOG_CHANNEL = "characters";
+constexpr std::string_view CHANNEL = "characters";
 
 using Field = int32_t Status::*;
 
@@ -108,13 +108,13 @@ Status Status::DivideStatusAndVal(const std::vector<std::string>& effects) {
   for (const std::string& effect : effects) {
     std::smatch match;
     if (!std::regex_search(effect, match, PATTERN)) {
-      engine::Log::Error(LOG_CHANNEL, "regex not success");
+      engine::Log::Error(CHANNEL, "regex not success");
       continue;
     }
     int32_t val = 0;
     const std::string error = ParseInt32(match[2].str(), val);
     if (!error.empty()) {
-      engine::Log::Error(LOG_CHANNEL, Join(effects, ",") + "\nError:" + error);
+      engine::Log::Error(CHANNEL, Join(effects, ",") + "\nError:" + error);
       continue;
     }
     ConvertStatusFromString(status, match[1].str(), val);
@@ -129,7 +129,7 @@ void Status::ConvertStatusFromString(Status& status, std::string_view kind, int3
       return;
     }
   }
-  engine::Log::Error(LOG_CHANNEL, "Not found effect:" + std::string(kind));
+  engine::Log::Error(CHANNEL, "Not found effect:" + std::string(kind));
 }
 
 Status Status::Sum(const std::vector<Status>& statusList) {

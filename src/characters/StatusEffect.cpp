@@ -23,10 +23,11 @@ void StatusEffect::Init(const Skill* skill) {
   clock_.Dispose();
   // A standalone component (a unit test without a scene) has no frames to count.
   if (!HasGameObject()) return;
-  clock_ =
-      engine::Observables::EveryUpdate(scene()).TakeUntilDestroy(*this).Subscribe([this](int64_t) {
-        if (!stopMode) spentTime.SetValue(spentTime.Value() + time().deltaTime);
-      });
+  clock_ = engine::Observables::EveryUpdate(GetScene())
+               .TakeUntilDestroy(*this)
+               .Subscribe([this](int64_t) {
+                 if (!stopMode) spentTime.SetValue(spentTime.Value() + GetTime().deltaTime);
+               });
 }
 
 float StatusEffect::TotalEffectTime() const {

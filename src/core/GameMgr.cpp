@@ -88,7 +88,7 @@ void GameMgr::HandleRewardBasedVideoClosed() {
 }
 
 void GameMgr::Init() {
-  scene().SetTargetFrameRate(TARGET_FRAME_RATE);
+  GetScene().SetTargetFrameRate(TARGET_FRAME_RATE);
   SingletonComponent<GameMgr>::Init();
   partyMgr = GetComponent<PartyMgr>();
   inventoryMgr = GetComponent<InventoryMgr>();
@@ -133,14 +133,14 @@ std::vector<std::shared_ptr<Player>> GameMgr::FirstPartyPlayers() {
     int32_t jobId;
     Attribute attribute;
   };
-  static const Member kFirstParty[] = {
+  static const Member FIRST_PARTY[] = {
       {"セリス", 1, Attribute(1, 1, 2, 0, 1)}, {"アルス", 2, Attribute(2, 0, 1, 2, 1)},
       {"ヒート", 3, Attribute(2, 2, 0, 2, 2)}, {"ターラ", 4, Attribute(1, 1, 2, 1, 1)},
       {"シオン", 5, Attribute(0, 2, 0, 1, 0)},
   };
   std::vector<std::shared_ptr<Player>> players;
   int32_t position = 1;
-  for (const Member& m : kFirstParty) {
+  for (const Member& m : FIRST_PARTY) {
     auto p = std::make_shared<Player>(m.attribute, m.jobId, m.name);
     p->SetPosition(position++);
     players.push_back(std::move(p));
@@ -161,12 +161,12 @@ void GameMgr::NewGame() {
   stone = NEW_GAME_STONE;
   GenFirstParty();
   DB* db = DB::Instance();
-  const std::pair<Ingredient::Kind, int32_t> kStartingMaterials[] = {
+  const std::pair<Ingredient::Kind, int32_t> STARTING_MATERIALS[] = {
       {Ingredient::Kind::Weapon, 10},   {Ingredient::Kind::LightArmor, 10},
       {Ingredient::Kind::General1, 20}, {Ingredient::Kind::General2, 20},
       {Ingredient::Kind::General3, 20},
   };
-  for (const auto& [kind, amount] : kStartingMaterials) {
+  for (const auto& [kind, amount] : STARTING_MATERIALS) {
     const IngredientBase* base = db->FindIngredientBase(1, kind);
     if (base == nullptr) {
       engine::Log::Error("core", "No rank 1 material of kind " +
@@ -271,7 +271,7 @@ void GameMgr::RelinkWornEquipment() {
 
 void GameMgr::Update() {
   // The advertising service has no thread of its own; its video plays on real time.
-  if (rewardBasedVideo) rewardBasedVideo->Update(time().unscaledDeltaTime);
+  if (rewardBasedVideo) rewardBasedVideo->Update(GetTime().unscaledDeltaTime);
 }
 
 }  // namespace tabiji

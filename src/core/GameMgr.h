@@ -45,9 +45,10 @@ class GameMgr : public SingletonComponent<GameMgr> {
   std::shared_ptr<engine::IAdService> rewardBasedVideo;
   bool bannerView = false;
 
-  // Spend only when enough is held; neither saves nor reports.
-  bool UseStone(int32_t num);
-  bool UseMoney(int32_t v);
+  // Spend only when enough is held; neither saves nor reports, so a caller that
+  // drops the answer would grant what was never paid for.
+  [[nodiscard]] bool UseStone(int32_t num);
+  [[nodiscard]] bool UseMoney(int32_t v);
   // Records a cleared difficulty; true when new (then saved, and the first
   // clear of difficulty 1 at place 5 offers the review prompt).
   bool Clear(int32_t placeId, int32_t difficultyId);

@@ -18,22 +18,22 @@ class SingletonComponent : public InitOnceComponent {
   // The registered instance, found and initialised on first access; nullptr when
   // the scene holds no active component of T. Searches only while none is live.
   static T* Instance() {
-    if (!_instance.Alive()) {
+    if (!instance_.Alive()) {
       engine::Scene* scene = engine::Scene::Current();
       T* found = scene != nullptr ? scene->FindFirstActive<T>() : nullptr;
-      _instance = engine::Ref<T>(found);
+      instance_ = engine::Ref<T>(found);
       if (found != nullptr) found->InitIfNeeded();
     }
-    return _instance.Get();
+    return instance_.Get();
   }
 
  protected:
   void Awake() final {
-    if (Instance() != this) scene().Destroy(gameObject());
+    if (Instance() != this) GetScene().Destroy(GetGameObject());
   }
 
  private:
-  static inline engine::Ref<T> _instance;
+  static inline engine::Ref<T> instance_;
 };
 
 }  // namespace tabiji

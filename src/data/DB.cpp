@@ -26,10 +26,10 @@
 namespace tabiji {
 namespace {
 
-constexpr const char* kChannel = "data";
+constexpr const char* CHANNEL = "data";
 
 void LogError(const std::string& line) {
-  engine::Log::Error(kChannel, line);
+  engine::Log::Error(CHANNEL, line);
 }
 
 // The first record of `id` through the list's index, else by a walk of the list
@@ -66,11 +66,11 @@ DB::IdIndex IndexById(const std::vector<T>& list) {
 // line) when the object lacks it.
 template <class Table>
 const std::vector<typename Table::RowType>& RowsOf(const engine::GameObject& owner) {
-  static const std::vector<typename Table::RowType> kNone;
+  static const std::vector<typename Table::RowType> NONE;
   const Table* table = owner.GetComponent<Table>();
   if (table == nullptr) {
     LogError(std::string("The game database has no ") + std::string(Table::NAME) + " table");
-    return kNone;
+    return NONE;
   }
   return table->Rows;
 }
@@ -79,7 +79,7 @@ const std::vector<typename Table::RowType>& RowsOf(const engine::GameObject& own
 
 void DB::Init() {
   SingletonComponent<DB>::Init();
-  const engine::GameObject& owner = gameObject();
+  const engine::GameObject& owner = GetGameObject();
   const auto& jobRows = RowsOf<JobDB>(owner);
   const auto& hireRows = RowsOf<HireDB>(owner);
   const auto& shopRows = RowsOf<ShopDB>(owner);

@@ -11,17 +11,17 @@ Component::Component()
 
 Component::~Component() = default;
 
-GameObject& Component::gameObject() const {
+GameObject& Component::GetGameObject() const {
   if (owner_ == nullptr) throw MissingReferenceError("component has no scene object");
   return *owner_;
 }
 
-Scene& Component::scene() const {
-  return gameObject().GetScene();
+Scene& Component::GetScene() const {
+  return GetGameObject().GetScene();
 }
 
-const Time& Component::time() const {
-  return scene().GetTime();
+const Time& Component::GetTime() const {
+  return GetScene().GetTime();
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -30,12 +30,12 @@ class Component : public std::enable_shared_from_this<Component> {
   Component& operator=(const Component&) = delete;
 
   // The owning object; throws MissingReferenceError on a standalone component.
-  GameObject& gameObject() const;
+  GameObject& GetGameObject() const;
   bool HasGameObject() const { return owner_ != nullptr; }
-  Scene& scene() const;
-  const Time& time() const;
+  Scene& GetScene() const;
+  const Time& GetTime() const;
 
-  bool enabled() const { return enabled_; }
+  bool IsEnabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool IsDestroyed() const { return destroyed_; }

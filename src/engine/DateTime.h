@@ -70,7 +70,7 @@ class DateTime {
   std::string ToString() const;
   // Reads ToString()'s form; the fraction may have 1 to 7 digits or be left out.
   // Anything else, or a moment that does not exist, gives nullopt.
-  static std::optional<DateTime> Parse(std::string_view text);
+  [[nodiscard]] static std::optional<DateTime> Parse(std::string_view text);
 
  private:
   struct RawTicks {};

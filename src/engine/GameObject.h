@@ -140,7 +140,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <class T>
 T* Component::GetComponent() const {
-  return gameObject().template GetComponent<T>();
+  return GetGameObject().template GetComponent<T>();
 }
 
 }  // namespace engine

@@ -38,12 +38,14 @@ struct Color {
   static Color Black() { return {0, 0, 0, 1}; }
   static Color Clear() { return {0, 0, 0, 0}; }
   // "#rrggbb" or "#rrggbbaa"; nullopt for anything else.
-  static std::optional<Color> FromHex(std::string_view hex);
+  [[nodiscard]] static std::optional<Color> FromHex(std::string_view hex);
   // "#rrggbbaa".
   std::string ToHex() const;
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
   return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }

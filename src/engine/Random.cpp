@@ -27,8 +27,8 @@ RandomScript*& ActiveScript() {
 
 // 24 bits so the fraction is exact in a float and both ends are equally likely.
 float DrawUnit() {
-  constexpr float kMax = static_cast<float>((1u << 24) - 1);
-  return static_cast<float>(Generator()() >> 8) / kMax;
+  constexpr float LARGEST_24_BIT = static_cast<float>((1u << 24) - 1);
+  return static_cast<float>(Generator()() >> 8) / LARGEST_24_BIT;
 }
 
 }  // namespace

@@ -16,10 +16,10 @@ RoutineRunner*& CurrentRunnerSlot() {
 }
 
 const Time& CurrentTime() {
-  static const Time kStill{};
+  static const Time STILL{};
   RoutineRunner* runner = CurrentRunnerSlot();
   const Time* t = runner != nullptr ? runner->GetTime() : nullptr;
-  return t != nullptr ? *t : kStill;
+  return t != nullptr ? *t : STILL;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace tabiji {
 namespace {
 
-constexpr const char* kChannel = "items";
+constexpr const char* CHANNEL = "items";
 
 std::vector<int32_t> SortedAffixIds(const Equip& e) {
   std::vector<int32_t> ids;
@@ -72,7 +72,7 @@ std::vector<std::shared_ptr<Item>> InventoryMgr::Search(Bodypart bp, const Playe
 std::vector<std::shared_ptr<Equip>> InventoryMgr::SearchNotEquipped() const {
   const PartyMgr* party = FindPartyMgr();
   if (party == nullptr) {
-    engine::Log::Error(kChannel, "No roster for the inventory: no equipment counts as free");
+    engine::Log::Error(CHANNEL, "No roster for the inventory: no equipment counts as free");
     return {};
   }
   return SearchNotEquipped(*party);
@@ -109,12 +109,12 @@ int32_t InventoryMgr::FindIngredientNum(const Ingredient& ing) const {
 void InventoryMgr::UseIngredient(const Ingredient& ingredient) {
   auto stack = FindStack(ingredient);
   if (stack == nullptr) {
-    engine::Log::Error(kChannel, "Not found ingredient to use: " + ingredient.Name());
+    engine::Log::Error(CHANNEL, "Not found ingredient to use: " + ingredient.Name());
     return;
   }
   const int64_t left = static_cast<int64_t>(stack->num) - ingredient.num;
   if (left < 0) {
-    engine::Log::Error(kChannel, "Not enough ingredient: " + ingredient.Name());
+    engine::Log::Error(CHANNEL, "Not enough ingredient: " + ingredient.Name());
     stack->num = 0;
     return;
   }

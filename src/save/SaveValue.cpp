@@ -21,18 +21,18 @@ nlohmann::json SaveValue::FromInt32Set(const std::set<int32_t>& values) {
 }
 
 int32_t SaveValue::ToInt32(const json& value, std::string_view what) {
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int64_t LOWEST = std::numeric_limits<int32_t>::min();
+  constexpr int64_t HIGHEST = std::numeric_limits<int32_t>::max();
   if (value.is_number_unsigned()) {
     uint64_t v = value.get<uint64_t>();
-    if (v > static_cast<uint64_t>(kMax)) {
+    if (v > static_cast<uint64_t>(HIGHEST)) {
       throw SaveDecodeError(std::string(what) + ": " + std::to_string(v) + " is out of range");
     }
     return static_cast<int32_t>(v);
   }
   if (!value.is_number_integer()) Fail(what, "an integer", value);
   int64_t v = value.get<int64_t>();
-  if (v < kMin || v > kMax) {
+  if (v < LOWEST || v > HIGHEST) {
     throw SaveDecodeError(std::string(what) + ": " + std::to_string(v) + " is out of range");
   }
   return static_cast<int32_t>(v);

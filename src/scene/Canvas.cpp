@@ -30,14 +30,14 @@ engine::Template ToastTemplate() {
             // so its x is the game's slide alone.
             constexpr float left = TOAST_PAD + TOAST_ICON + 10.0f, right = 16.0f;
             engine::Label& message = scene::Text(root, std::string(NortifyMgr::MESSAGE), {}, 15.0f);
-            scene::Anchor(message.gameObject(), {0, 0}, {1, 1}, {left / (left + right), 0.5f},
+            scene::Anchor(message.GetGameObject(), {0, 0}, {1, 1}, {left / (left + right), 0.5f},
                           {-(left + right), -2 * TOAST_PAD});
             engine::GameObject& icon = root.GetScene().Instantiate(ItemIconTemplate(), &root);
             scene::Anchor(icon, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {TOAST_ICON, TOAST_ICON},
                           {TOAST_PAD, 0});
             // The toast shows the icon's frame only when it carries an item.
             if (auto* view = icon.GetComponent<ItemIcon>(); view != nullptr && view->bg) {
-              view->bg->gameObject().SetActive(false);
+              view->bg->GetGameObject().SetActive(false);
             }
           }};
 }
@@ -72,12 +72,12 @@ void BuildNortify(engine::GameObject& canvas) {
   card.AddComponent<engine::Image>().SetColor({0.16f, 0.16f, 0.18f, 1.0f});
   confirm.desc = &scene::Text(card, "desc", {288.0f, 120.0f}, 15.0f);
   confirm.desc->SetAlignment(engine::Alignment::Center);
-  scene::Anchor(confirm.desc->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {288.0f, 120.0f},
+  scene::Anchor(confirm.desc->GetGameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {288.0f, 120.0f},
                 {0, -20});
   confirm.ok = &scene::TextButton(card, "ok", {136.0f, 48.0f}, "OK");
-  scene::Anchor(confirm.ok->gameObject(), {1, 0}, {1, 0}, {1, 0}, {136.0f, 48.0f}, {-16, 16});
+  scene::Anchor(confirm.ok->GetGameObject(), {1, 0}, {1, 0}, {1, 0}, {136.0f, 48.0f}, {-16, 16});
   engine::Button& cancel = scene::TextButton(card, "cancel", {136.0f, 48.0f}, "キャンセル");
-  scene::Anchor(cancel.gameObject(), {0, 0}, {0, 0}, {0, 0}, {136.0f, 48.0f}, {16, 16});
+  scene::Anchor(cancel.GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {136.0f, 48.0f}, {16, 16});
   cancel.onClick.AddListener([c = engine::Ref<Confirm>(&confirm)] {
     if (Confirm* view = c.Get()) view->TapCancel();
   });

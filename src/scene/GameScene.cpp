@@ -12,6 +12,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildManagers(s, options);
     engine::GameObject& canvas = BuildCanvas(s);
     BuildMenu(canvas);
+    BuildGenerate(canvas);
     BuildNortify(canvas);  // last, so toasts and the dialog lie over every panel
   });
 }

@@ -62,15 +62,16 @@ void BuildMenu(engine::GameObject& canvas) {
     // The icon over a short label; pivoted on its centre, so a press grows it
     // evenly around where it stands.
     engine::Image& icon = scene::Picture(tab, "img", {32.0f, 32.0f});
-    scene::Anchor(icon.gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {32.0f, 32.0f},
+    scene::Anchor(icon.GetGameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {32.0f, 32.0f},
                   {0, -6 - 16});
     icon.SetSprite({"menu", static_cast<int32_t>(i)});
     engine::Label& label = scene::Text(tab, "label", {TAB.x, 18.0f}, 12.0f, TABS[i].label);
     label.SetAlignment(engine::Alignment::Center);
-    scene::Anchor(label.gameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {TAB.x, 18.0f}, {0, 6});
+    scene::Anchor(label.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {TAB.x, 18.0f}, {0, 6});
     tab.AddComponent<BtnAnimMenu>().img = &icon;
     menu.menuTgls.emplace_back(&toggle);
   }
+  BuildInventory(*menu.menuPanels[2]);
 }
 
 }  // namespace tabiji

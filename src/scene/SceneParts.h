@@ -21,8 +21,13 @@ engine::GameObject& BuildCanvas(engine::Scene& scene);
 void BuildNortify(engine::GameObject& canvas);
 // The five main panels and the bottom menu that switches between them.
 void BuildMenu(engine::GameObject& canvas);
+// The crafting screen on the menu's panel "generate".
+void BuildGenerate(engine::GameObject& canvas);
 
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
+
+// The inventory screen on its main panel: category tabs, the item list and discard.
+void BuildInventory(engine::GameObject& panel);
 
 }  // namespace tabiji

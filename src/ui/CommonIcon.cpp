@@ -10,7 +10,7 @@ void CommonIcon::Init(engine::SpriteRef spr, std::string titleText, bool isUnloc
   if (engine::Image* img = image.Get()) img->SetSprite(std::move(spr));
   InitTitle(std::move(titleText));
   if (isUnlocked) {
-    if (engine::Image* badge = unlockedImg.Get()) badge->gameObject().SetActive(true);
+    if (engine::Image* badge = unlockedImg.Get()) badge->GetGameObject().SetActive(true);
   }
 }
 

@@ -5,7 +5,7 @@
 namespace tabiji {
 
 void Confirm::TapCancel() {
-  gameObject().SetActive(false);
+  GetGameObject().SetActive(false);
 }
 
 }  // namespace tabiji

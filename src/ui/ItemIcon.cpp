@@ -28,7 +28,7 @@ void ShowLabel(const engine::Ref<engine::Label>& label, bool shown, std::string 
   engine::Label* l = label.Get();
   if (l == nullptr) return;
   if (shown) l->SetText(std::move(text));
-  l->gameObject().SetActive(shown);
+  l->GetGameObject().SetActive(shown);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/reactive/Observables.h"
 #include "engine/widgets/Toggle.h"
+#include "items/GenerateCtr.h"
+#include "ui/InventoryCtr.h"
 
 namespace tabiji {
 
@@ -29,6 +31,10 @@ void MenuCtr::ShowPanel(size_t index) {
     if (engine::GameObject* panel = menuPanels[i].Get()) panel->SetActive(i == index);
   }
   // The screens that refresh themselves when their tab opens join here as they land.
+  engine::GameObject* shown = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
+  if (shown == nullptr) return;
+  if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
+  if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
 }
 
 }  // namespace tabiji

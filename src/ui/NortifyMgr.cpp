@@ -33,7 +33,7 @@ void NortifyMgr::Do(std::string s, std::shared_ptr<const Item> item) {
     engine::Log::Error(CHANNEL, "NortifyMgr has no toast template: " + s);
     return;
   }
-  engine::GameObject& toast = scene().Instantiate(nortifyPrefab, parent.Get());
+  engine::GameObject& toast = GetScene().Instantiate(nortifyPrefab, parent.Get());
   toast.SetAsFirstSibling();
 
   auto* group = toast.GetComponent<engine::CanvasGroup>();
@@ -72,7 +72,7 @@ void NortifyMgr::Do(std::string s, std::shared_ptr<const Item> item) {
     engine::Log::Error(CHANNEL, "Toast template has no item icon");
     return;
   }
-  if (engine::Image* bg = icon->bg.Get()) bg->gameObject().SetActive(true);
+  if (engine::Image* bg = icon->bg.Get()) bg->GetGameObject().SetActive(true);
   icon->Init(std::move(item));
 }
 

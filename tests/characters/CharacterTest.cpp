@@ -156,7 +156,7 @@ TEST_F(CharacterEffectTest, AvatarShowsEffectsAndHitPoints) {
   EXPECT_EQ(avatar.hpShown, std::vector<int32_t>{12});
   EXPECT_FALSE(log.Contains("Critical Error"));
 
-  scene.Destroy(avatar.gameObject());
+  scene.Destroy(avatar.GetGameObject());
   scene.FlushDestroyed();
   target.SetHPParts();  // a destroyed avatar is no avatar
   target.AddStatusEffect(Effect(atkA));

@@ -62,7 +62,7 @@ TEST(EnemyTest, TotalIncludesEffectsAndSkillsAreTheKinds) {
   e.AddStatusEffect(se);
   EXPECT_EQ(e.TotalStatus().taunt, 50);
   EXPECT_EQ(e.TotalStatus().hp, e.Stats().hp);
-  scene.Destroy(se.gameObject());
+  scene.Destroy(se.GetGameObject());
   scene.FlushDestroyed();
   EXPECT_EQ(e.TotalStatus().taunt, 0);  // a destroyed effect no longer counts
 }

@@ -48,7 +48,7 @@ class PlayerTest : public ::testing::Test {
   }
   std::shared_ptr<Player> Hire(int32_t jobId, const char* name) {
     auto p = std::make_shared<Player>(Attribute(), jobId, name);
-    party->AddPlayer(p);
+    EXPECT_TRUE(party->AddPlayer(p));
     return p;
   }
 

@@ -38,10 +38,10 @@ void GameFixture::RunFrames(int count, float seconds) {
 }
 
 void GameFixture::RunSeconds(float seconds) {
-  constexpr float kFrame = 1.0f / 30.0f;
-  for (float done = 0.0f; done < seconds; done += kFrame) {
-    clock_->Advance(engine::TimeSpan::FromSeconds(kFrame));
-    scene_->Tick(kFrame);
+  constexpr float FRAME = 1.0f / 30.0f;
+  for (float done = 0.0f; done < seconds; done += FRAME) {
+    clock_->Advance(engine::TimeSpan::FromSeconds(FRAME));
+    scene_->Tick(FRAME);
   }
 }
 

@@ -64,7 +64,7 @@ struct IconFixture {
     return object.AddComponent<engine::Label>();
   }
   bool Shown(const engine::Ref<engine::Label>& label) const {
-    return label->gameObject().ActiveSelf();
+    return label->GetGameObject().ActiveSelf();
   }
 };
 

@@ -120,10 +120,10 @@ TEST(NortifyMgrTest, AToastShowsTheItemOnlyWhenItCarriesOne) {
   f.nortify.Do("売却できません");
   ItemIcon* withItem = f.Toast(1).GetComponentInChildren<ItemIcon>(true);
   ItemIcon* without = f.Toast(0).GetComponentInChildren<ItemIcon>(true);
-  EXPECT_TRUE(withItem->bg->gameObject().ActiveSelf());
+  EXPECT_TRUE(withItem->bg->GetGameObject().ActiveSelf());
   EXPECT_EQ(withItem->equipNameTxt->Text(), "銅の剣");
   EXPECT_EQ(withItem->image->GetSprite(), (engine::SpriteRef{"equips", 0}));
-  EXPECT_FALSE(without->bg->gameObject().ActiveSelf());
+  EXPECT_FALSE(without->bg->GetGameObject().ActiveSelf());
   EXPECT_EQ(without->item, nullptr);
   EXPECT_EQ(without->equipNameTxt->Text(), "");
 }

@@ -65,10 +65,10 @@ class Statement {
 }  // namespace
 
 SaveKey SaveKey::Parse(std::string_view key) {
-  constexpr std::string_view kTag = "?tag=";
-  size_t at = key.find(kTag);
+  constexpr std::string_view TAG = "?tag=";
+  size_t at = key.find(TAG);
   if (at == std::string_view::npos) return {std::string(key), ""};
-  return {std::string(key.substr(0, at)), std::string(key.substr(at + kTag.size()))};
+  return {std::string(key.substr(0, at)), std::string(key.substr(at + TAG.size()))};
 }
 
 SqliteSaveStore::SqliteSaveStore(const std::string& path) : path_(path) {
@@ -82,7 +82,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& path) : path_(path) {
   sqlite3_busy_timeout(db_, 2000);
   try {
     int version = LayoutVersion();
-    if (version > kLayoutVersion) {
+    if (version > LAYOUT_VERSION) {
       Fail("the save at " + path + " was written by a newer version of the game (layout " +
            std::to_string(version) + ")");
     }
@@ -127,7 +127,7 @@ void SqliteSaveStore::SetMaxPageCount(int pages) {
 
 void SqliteSaveStore::Upgrade() {
   const auto& steps = UpgradeSteps();
-  for (int version = LayoutVersion(); version < kLayoutVersion; ++version) {
+  for (int version = LayoutVersion(); version < LAYOUT_VERSION; ++version) {
     Exec("BEGIN IMMEDIATE;");
     try {
       Exec(steps[static_cast<size_t>(version)]);

@@ -15,7 +15,7 @@ namespace engine {
 // write is its own transaction, synced before it returns.
 class SqliteSaveStore : public SaveStore {
  public:
-  static constexpr int kLayoutVersion = 1;
+  static constexpr int LAYOUT_VERSION = 1;
 
   // Opens or creates the database at `path` (":memory:" for a store that lives
   // only as long as this object). Throws SaveStoreError.

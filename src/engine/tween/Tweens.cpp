@@ -25,7 +25,7 @@ Tween MakeValueTween(std::function<T()> getter, std::function<void(T)> setter, T
 }  // namespace
 
 void Tweens::Start(const std::shared_ptr<TweenCore>& core, const Component* owner) {
-  Scene* scene = owner != nullptr && owner->HasGameObject() ? &owner->scene() : Scene::Current();
+  Scene* scene = owner != nullptr && owner->HasGameObject() ? &owner->GetScene() : Scene::Current();
   if (scene == nullptr) {
     Log::Error("engine", "A tween was made with no scene to run in");
     core->Drop();

@@ -127,7 +127,7 @@ Tween DOShakeScale(RectTransform& rect, float duration, float strength, int32_t 
 }
 
 int32_t DOKill(Component& target, bool complete) {
-  Scene* scene = target.HasGameObject() ? &target.scene() : Scene::Current();
+  Scene* scene = target.HasGameObject() ? &target.GetScene() : Scene::Current();
   if (scene == nullptr) return 0;
   return scene->System<TweenSystem>().KillTweensOf(target, complete);
 }

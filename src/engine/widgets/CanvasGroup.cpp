@@ -15,7 +15,7 @@ void ForEachGroup(const GameObject& object, F&& visit) {
   for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
     bool stop = false;
     for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
+      if (!group->IsEnabled()) continue;
       if (!visit(*group)) return;
       if (group->IgnoreParentGroups()) stop = true;
     }

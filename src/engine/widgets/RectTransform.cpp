@@ -27,7 +27,7 @@ Frame SpaceOf(const GameObject* object) {
 }
 
 const GameObject* ParentOf(const RectTransform& rect) {
-  return rect.HasGameObject() ? rect.gameObject().Parent() : nullptr;
+  return rect.HasGameObject() ? rect.GetGameObject().Parent() : nullptr;
 }
 
 }  // namespace

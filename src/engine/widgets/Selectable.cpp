@@ -6,7 +6,7 @@ namespace engine {
 
 bool Selectable::IsInteractable() const {
   if (!interactable_) return false;
-  return !HasGameObject() || CanvasGroup::AllowsInteraction(gameObject());
+  return !HasGameObject() || CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
 void Selectable::SetPressed(bool pressed) {

@@ -13,7 +13,7 @@ Widget::~Widget() {
 }
 
 void Widget::SetEnabled(bool enabled) {
-  if (this->enabled() == enabled) return;
+  if (this->IsEnabled() == enabled) return;
   Component::SetEnabled(enabled);
   MarkChanged();
 }
@@ -22,7 +22,7 @@ void Widget::MarkChanged() {
   ++version_;
   // A standalone widget (unit tests) or one already destroyed has no journal.
   if (!HasGameObject() || IsDestroyed()) return;
-  gameObject().GetScene().System<WidgetChanges>().changes_.Record(*this);
+  GetGameObject().GetScene().System<WidgetChanges>().changes_.Record(*this);
 }
 
 }  // namespace engine

@@ -62,7 +62,7 @@ TEST(SqliteSaveStoreTest, EntriesAreKeptIndependentlyAndSurviveReopening) {
   EXPECT_FALSE(again.Exists("dd?tag=pl"));
   EXPECT_EQ(again.Read("dd?tag=st"), nlohmann::json(90));
   EXPECT_EQ(again.Read("vl"), nlohmann::json::array({0.5, 1.0}));
-  EXPECT_EQ(again.LayoutVersion(), SqliteSaveStore::kLayoutVersion);
+  EXPECT_EQ(again.LayoutVersion(), SqliteSaveStore::LAYOUT_VERSION);
 }
 
 TEST(SqliteSaveStoreTest, ADatabaseFromANewerGameIsRefusedUntouched) {

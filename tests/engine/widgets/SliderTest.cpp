@@ -71,7 +71,7 @@ TEST(SliderTest, DragNeedsInputAndReleaseReportsTheValue) {
   EXPECT_FALSE(f.slider.Pressed());
   EXPECT_EQ(f.releases, (std::vector<float>{0.3f}));
 
-  f.slider.gameObject().SetActive(false);
+  f.slider.GetGameObject().SetActive(false);
   f.slider.Release();
   EXPECT_EQ(f.releases.size(), 1u);
 }

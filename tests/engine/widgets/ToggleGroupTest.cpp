@@ -124,10 +124,10 @@ TEST(ToggleGroupTest, ADestroyedToggleLeavesTheGroup) {
   a.SetIsOn(true);
   // Destroy hooks that run with the toggle's own already find the group without it.
   std::vector<Toggle*> seenByLaterHook;
-  a.gameObject().AddComponent<ToggleGroup>().OnDestroyed(
+  a.GetGameObject().AddComponent<ToggleGroup>().OnDestroyed(
       [&] { seenByLaterHook = f.group.Toggles(); });
 
-  f.scene.Destroy(a.gameObject());
+  f.scene.Destroy(a.GetGameObject());
   f.scene.Destroy(hidden);
   f.scene.Tick(0.1f);
   EXPECT_EQ(seenByLaterHook, (std::vector<Toggle*>{&b, &c}));

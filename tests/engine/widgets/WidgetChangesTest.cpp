@@ -83,7 +83,7 @@ TEST(WidgetChangesTest, JournalListsExactlyTheWidgetsChangedSinceASerial) {
   EXPECT_TRUE(journal.ChangedSince(seen).empty());
 
   bar.SetColor(Color::Black());
-  scene.Destroy(bar.gameObject());
+  scene.Destroy(bar.GetGameObject());
   scene.FlushDestroyed();
   EXPECT_TRUE(journal.ChangedSince(seen).empty()) << "a destroyed widget is not listed";
   EXPECT_EQ(journal.ChangedSince(0), (std::vector<Widget*>{&stone, &money}));
