@@ -10,6 +10,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include "audio/LateAudioSystem.h"
@@ -26,6 +27,7 @@
 #include "runtime/MessageCounter.h"
 #include "runtime/QtPlatform.h"
 #include "runtime/SmokeTour.h"
+#include "save/SaveMgr.h"
 #include "scene/GameScene.h"
 #include "ui/ImageMgr.h"
 
@@ -44,14 +46,23 @@ void Print(const QString& line) {
 }
 
 int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
-  std::shared_ptr<engine::SqliteSaveStore> store;
-  try {
-    std::string folder = engine::SaveLocation::ResolveFolder(options.saveDir.toStdString());
-    store = std::make_shared<engine::SqliteSaveStore>(engine::SaveLocation::DatabasePath(folder));
-  } catch (const std::exception& e) {
-    Print(QString("cannot open the save: %1").arg(e.what()));
-    return 1;
-  }
+  // The save opens (on a first launch: is made and synced) on a thread of its
+  // own while the scene and the window are built; the game reads it only from
+  // its first frame on, and gets it just before.
+  std::future<std::shared_ptr<engine::SqliteSaveStore>> opening =
+      std::async(std::launch::async, [dir = options.saveDir.toStdString()] {
+        std::string folder = engine::SaveLocation::ResolveFolder(dir);
+        return std::make_shared<engine::SqliteSaveStore>(
+            engine::SaveLocation::DatabasePath(folder));
+      });
+  auto openedSave = [&]() -> std::shared_ptr<engine::SqliteSaveStore> {
+    try {
+      return opening.get();
+    } catch (const std::exception& e) {
+      Print(QString("cannot open the save: %1").arg(e.what()));
+      return nullptr;
+    }
+  };
 
   engine::ScopedPlatform platform(std::make_shared<tabiji::app::QtPlatform>());
   // The game's sounds, made by the build beside the program, through a back end
@@ -64,7 +75,6 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
   engine::ScopedAudioSystem audio(sound);
   engine::Scene scene;
   tabiji::GameSceneOptions sceneOptions;
-  sceneOptions.store = store;
   tabiji::BuildGameScene(scene, sceneOptions);
 
   // The sprite map as the image manager read it.
@@ -84,6 +94,9 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
       Print("Main.qml is not a window");
       return 1;
     }
+    std::shared_ptr<engine::SqliteSaveStore> store = openedSave();
+    if (store == nullptr) return 1;
+    tabiji::SaveMgr::Instance()->SetStore(store);
 
     std::unique_ptr<SmokeTour> tour;
     int frames = options.frames;
