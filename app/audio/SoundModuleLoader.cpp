@@ -26,6 +26,9 @@ void LoadSoundModule(std::shared_ptr<LateAudioSystem> late, QObject* context) {
     make(&system);
     late->Attach(std::move(system));
   });
+  // A program that quits at once still lets the loading end first.
+  QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, loader,
+                   [loader] { loader->wait(); });
   loader->start();
 }
 
