@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -23,18 +22,21 @@
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
+#include "runtime/ScenePaths.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
 
 namespace tabiji::app {
 namespace {
 
-const QString MENU = "Canvas/MenuCtr/";
-const QString DIALOG = "Canvas/NortifyMgr/confirmPanel";
-const QString INVENTORY = MENU + "menuPanels/inventory/";
-const QString ITEM_VIEW = INVENTORY + "itemView/";
-constexpr std::array<const char*, 5> PANELS = {"quest", "status", "inventory", "generate",
-                                               "setting"};
+using paths::CONFIRM_CANCEL;
+using paths::CONFIRM_DIALOG;
+using paths::CONFIRM_OK;
+using paths::Panel;
+using paths::PANELS;
+using paths::Tab;
+const QString INVENTORY = paths::INVENTORY + "/";
+const QString ITEM_VIEW = paths::ITEM_VIEW + "/";
 
 }  // namespace
 
@@ -51,7 +53,7 @@ void SmokeTour::At(qint64 frame, std::function<void()> run) {
 void SmokeTour::BuildSteps() {
   // Frames at 30 a second. The first tab's panel is up once the menu has started.
   At(15, [this] {
-    Check(ActiveAt(MENU + "menuPanels/quest"), "the first tab's panel shows after start");
+    Check(ActiveAt(Panel("quest")), "the first tab's panel shows after start");
     Shot("panel-quest");
   });
 
@@ -59,13 +61,13 @@ void SmokeTour::BuildSteps() {
   qint64 frame = 30;
   for (size_t i = 1; i <= PANELS.size(); ++i) {
     const QString name = PANELS[i % PANELS.size()];
-    const QString tab = MENU + "menuTgls/" + name;
+    const QString tab = Tab(name);
     At(frame, [this, tab] { Press(tab); });
     if (i == 1) At(frame + 3, [this] { Shot("tab-pressed"); });  // the icon has grown
     At(frame + 4, [this, tab] { Release(tab); });
     At(frame + 10, [this, name, first = i == PANELS.size()] {
       for (const char* other : PANELS) {
-        const bool shown = ActiveAt(MENU + "menuPanels/" + other);
+        const bool shown = ActiveAt(Panel(other));
         Check(shown == (name == other), QString("after tapping the %1 tab, the %2 panel is %3")
                                             .arg(name, other, shown ? "shown" : "hidden"));
       }
@@ -93,17 +95,17 @@ void SmokeTour::BuildSteps() {
     if (GameMgr* game = GameMgr::Instance()) game->Rate();
   });
   At(frame + 3, [this] {
-    Check(ActiveAt(DIALOG), "the confirm dialog opens");
+    Check(ActiveAt(CONFIRM_DIALOG), "the confirm dialog opens");
     Shot("confirm");
-    Press(MENU + "menuTgls/setting");  // under the dialog's backdrop
+    Press(Tab("setting"));  // under the dialog's backdrop
   });
-  At(frame + 4, [this] { Release(MENU + "menuTgls/setting"); });
+  At(frame + 4, [this] { Release(Tab("setting")); });
   At(frame + 8, [this] {
-    Check(ActiveAt(MENU + "menuPanels/quest"), "a tap beside the dialog does not reach the menu");
-    Press(DIALOG + "/card/cancel");
+    Check(ActiveAt(Panel("quest")), "a tap beside the dialog does not reach the menu");
+    Press(CONFIRM_CANCEL);
   });
-  At(frame + 9, [this] { Release(DIALOG + "/card/cancel"); });
-  At(frame + 12, [this] { Check(!ActiveAt(DIALOG), "キャンセル closes the dialog"); });
+  At(frame + 9, [this] { Release(CONFIRM_CANCEL); });
+  At(frame + 12, [this] { Check(!ActiveAt(CONFIRM_DIALOG), "キャンセル closes the dialog"); });
 
   // The rewarded video: the overlay counts down, then the stones' toast comes.
   frame += 20;
@@ -128,9 +130,9 @@ void SmokeTour::BuildSteps() {
 void SmokeTour::BuildCraftingSteps(qint64 frame) {
   // The crafting tab: pick the second weapon, craft it, then the same screen
   // in a wide window.
-  const QString screen = MENU + "menuPanels/generate/";
-  At(frame, [this] { Press(MENU + "menuTgls/generate"); });
-  At(frame + 4, [this] { Release(MENU + "menuTgls/generate"); });
+  const QString screen = paths::GENERATE + "/";
+  At(frame, [this] { Press(Tab("generate")); });
+  At(frame + 4, [this] { Release(Tab("generate")); });
   auto entry = [this, screen]() -> SceneObject* {
     engine::GameObject* list =
         bridge_.GetScene().Find((screen + "generatables/generatableParent").toStdString());
@@ -149,9 +151,9 @@ void SmokeTour::BuildCraftingSteps(qint64 frame) {
               ctr->selectRecipe == db->SearchUnlockedRecipes()[1],
           "tapping the second recipe selects it");
     Shot("crafting-selected");
-    Press(MENU + "menuPanels/generate/generateBtn");
+    Press(paths::GENERATE + "/generateBtn");
   });
-  At(frame + 20, [this] { Release(MENU + "menuPanels/generate/generateBtn"); });
+  At(frame + 20, [this] { Release(paths::GENERATE + "/generateBtn"); });
   At(frame + 30, [this] {
     const GenerateCtr* ctr = GenerateCtr::Instance();
     Check(ctr != nullptr && ctr->selectRecipe != nullptr && ctr->selectRecipe->generateNum == 1,
@@ -182,9 +184,9 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
     return toggle != nullptr && toggle->IsOn();
   };
 
-  TapAt(frame, MENU + "menuTgls/inventory");
+  TapAt(frame, Tab("inventory"));
   At(frame + 8, [this, entries] {
-    Check(ActiveAt(MENU + "menuPanels/inventory"), "the inventory tab opens its panel");
+    Check(ActiveAt(paths::INVENTORY), "the inventory tab opens its panel");
     Check(entries().size() == static_cast<size_t>(GameMgr::Instance()->inventoryMgr->EquipNum()),
           "the first tab lists every piece of equipment");
   });
@@ -221,13 +223,13 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
   TapEntryAt(discard, free);
   TapAt(discard + 4, INVENTORY + "removeBtn");
   At(discard + 8, [this] {
-    Check(ActiveAt(DIALOG), "the discard asks first");
+    Check(ActiveAt(CONFIRM_DIALOG), "the discard asks first");
     Shot("inventory-confirm");
   });
-  TapAt(discard + 10, DIALOG + "/card/ok");
+  TapAt(discard + 10, CONFIRM_OK);
   At(discard + 16, [this, inventory, equipBefore] {
     Check(inventory()->EquipNum() == *equipBefore - 1, "OK discards the one picked item");
-    Check(!ActiveAt(DIALOG), "OK closes the dialog");
+    Check(!ActiveAt(CONFIRM_DIALOG), "OK closes the dialog");
   });
 
   // Several at once, then the same screen in a wide window.

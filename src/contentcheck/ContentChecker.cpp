@@ -1,13 +1,13 @@
-#include "data/ContentChecker.h"
+#include "contentcheck/ContentChecker.h"
 
 #include <optional>
 
-#include "data/contentcheck/ContentIndex.h"
-#include "data/contentcheck/ContentReport.h"
-#include "data/contentcheck/ContentSheets.h"
-#include "data/contentcheck/DesignCheck.h"
-#include "data/contentcheck/ReferenceCheck.h"
-#include "data/contentcheck/SpriteCheck.h"
+#include "contentcheck/ContentIndex.h"
+#include "contentcheck/ContentReport.h"
+#include "contentcheck/ContentSheets.h"
+#include "contentcheck/DesignCheck.h"
+#include "contentcheck/ReferenceCheck.h"
+#include "contentcheck/SpriteCheck.h"
 #include "engine/Log.h"
 #include "ui/SpriteMap.h"
 

@@ -1,6 +1,6 @@
-#include "data/contentcheck/ContentIndex.h"
+#include "contentcheck/ContentIndex.h"
 
-#include "data/contentcheck/ContentSheets.h"
+#include "contentcheck/ContentSheets.h"
 
 namespace tabiji {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/contentcheck/ContentRules.h"
-#include "data/contentcheck/ContentViolation.h"
+#include "contentcheck/ContentRules.h"
+#include "contentcheck/ContentViolation.h"
 
 namespace tabiji {
 

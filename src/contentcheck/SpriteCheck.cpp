@@ -1,12 +1,12 @@
-#include "data/contentcheck/SpriteCheck.h"
+#include "contentcheck/SpriteCheck.h"
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/contentcheck/ContentReport.h"
-#include "data/contentcheck/ContentSheets.h"
+#include "contentcheck/ContentReport.h"
+#include "contentcheck/ContentSheets.h"
 #include "ui/ImageMgr.h"
 #include "ui/SpriteMap.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ContentChecker.h"
+#include "contentcheck/ContentChecker.h"
 
 namespace tabiji {
 namespace {
@@ -128,6 +128,11 @@ TEST(ContentCheckerTest, BrokenFixtureReportsEveryFault) {
       "EquipmentDB _category: no ordinary acc of item level 1",
       "EquipmentDB _rare: no unique template of item level 1",
       "AffixDB _rarity: no affix of grade 5",
+      // Values the game cannot play.
+      "AffixDB ID_5 _rarity: 0 is not an affix grade (1 to 5)",
+      "SkillDB ID_1 _cd: 0 seconds, a cooldown must be above 0",
+      "PlaceDB ID_2 _wave: 0 waves, at least 1",
+      "PlaceDB ID_2 _timeMin: 0 minutes, at least 1",
       // A new game.
       "JobDB _uid: no job 4 (first party)",
       "EquipmentDB _uid: no template 11 (starting equipment)",

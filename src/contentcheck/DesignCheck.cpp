@@ -1,4 +1,6 @@
-#include "data/contentcheck/DesignCheck.h"
+#include "contentcheck/DesignCheck.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -6,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "data/contentcheck/ContentIndex.h"
-#include "data/contentcheck/ContentReport.h"
-#include "data/contentcheck/ContentRules.h"
-#include "data/contentcheck/ContentSheets.h"
+#include "contentcheck/ContentIndex.h"
+#include "contentcheck/ContentReport.h"
+#include "contentcheck/ContentRules.h"
+#include "contentcheck/ContentSheets.h"
 #include "items/Item.h"
 #include "town/PlaceUnlock.h"
 
@@ -97,10 +99,9 @@ void CheckPlaceMap(const ContentSheets& s, const ContentIndex& ix, const Content
       const int64_t bound = int64_t{DEVELOPMENT_ADVENTURES} * std::max(difficulty, 1);
       if (price > bound) {
         r.Add(s.unlocks.NAME, "", "_point",
-              "the unlocks of place " + Text(row._uid) + " cost " + std::to_string(price) +
-                  " points, more than " + std::to_string(bound) + " (" +
-                  Text(DEVELOPMENT_ADVENTURES) + " won adventures at difficulty " +
-                  Text(std::max(difficulty, 1)) + ")");
+              fmt::format("the unlocks of place {} cost {} points, more than {} ({} won "
+                          "adventures at difficulty {})",
+                          row._uid, price, bound, DEVELOPMENT_ADVENTURES, std::max(difficulty, 1)));
       }
     }
   });
@@ -161,6 +162,32 @@ void CheckRanks(const ContentSheets& s, const ContentIndex& ix, const ContentRul
   }
 }
 
+// Values the loader takes but the game cannot play: an affix grade that no draw
+// asks for, a skill that would fire every frame, a place without a battle or
+// without time to run.
+void CheckPlayableValues(const ContentSheets& s, ContentReport& r) {
+  s.affixes.ForEachKept([&](const AffixDBRow& row, const std::string& name) {
+    if (row._rarity < 1 || row._rarity > AFFIX_GRADES) {
+      r.Add(s.affixes.NAME, name, "_rarity",
+            fmt::format("{} is not an affix grade (1 to {})", row._rarity, AFFIX_GRADES));
+    }
+  });
+  s.skills.ForEachKept([&](const SkillDBRow& row, const std::string& name) {
+    if (!(row._cd > 0.0f) && !r.HasFault(s.skills.NAME, name, "_cd")) {
+      r.Add(s.skills.NAME, name, "_cd",
+            fmt::format("{} seconds, a cooldown must be above 0", row._cd));
+    }
+  });
+  s.places.ForEachKept([&](const PlaceDBRow& row, const std::string& name) {
+    if (row._wave < 1) {
+      r.Add(s.places.NAME, name, "_wave", fmt::format("{} waves, at least 1", row._wave));
+    }
+    if (row._timeMin < 1) {
+      r.Add(s.places.NAME, name, "_timeMin", fmt::format("{} minutes, at least 1", row._timeMin));
+    }
+  });
+}
+
 void CheckStartingContent(const ContentSheets& s, const ContentIndex& ix, ContentReport& r) {
   std::set<int32_t> grades;
   s.affixes.ForEachKept(
@@ -204,6 +231,7 @@ void DesignCheck::Run(const ContentSheets& sheets, const ContentIndex& index,
   CheckPlaceMap(sheets, index, rules, report);
   CheckRanks(sheets, index, rules, report);
   CheckStartingContent(sheets, index, report);
+  CheckPlayableValues(sheets, report);
 }
 
 }  // namespace tabiji

@@ -1,4 +1,4 @@
-#include "data/contentcheck/ReferenceCheck.h"
+#include "contentcheck/ReferenceCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "characters/Status.h"
-#include "data/contentcheck/ContentIndex.h"
-#include "data/contentcheck/ContentReport.h"
-#include "data/contentcheck/ContentSheets.h"
+#include "contentcheck/ContentIndex.h"
+#include "contentcheck/ContentReport.h"
+#include "contentcheck/ContentSheets.h"
 #include "engine/Log.h"
 #include "items/Item.h"
 #include "town/Place.h"

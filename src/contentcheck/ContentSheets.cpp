@@ -1,6 +1,6 @@
-#include "data/contentcheck/ContentSheets.h"
+#include "contentcheck/ContentSheets.h"
 
-#include "data/contentcheck/ContentRules.h"
+#include "contentcheck/ContentRules.h"
 
 namespace tabiji {
 

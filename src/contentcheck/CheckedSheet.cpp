@@ -1,4 +1,4 @@
-#include "data/contentcheck/CheckedSheet.h"
+#include "contentcheck/CheckedSheet.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "data/contentcheck/ContentReport.h"
+#include "contentcheck/ContentReport.h"
 #include "data/sheet/AffixDB.h"
 #include "data/sheet/EnemyDB.h"
 #include "data/sheet/EquipmentDB.h"

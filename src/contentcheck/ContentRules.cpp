@@ -1,4 +1,4 @@
-#include "data/contentcheck/ContentRules.h"
+#include "contentcheck/ContentRules.h"
 
 #include "data/sheet/AffixDB.h"
 #include "data/sheet/EnemyDB.h"

@@ -1,4 +1,4 @@
-#include "data/contentcheck/ContentViolation.h"
+#include "contentcheck/ContentViolation.h"
 
 namespace tabiji {
 

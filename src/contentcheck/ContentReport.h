@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/contentcheck/ContentViolation.h"
+#include "contentcheck/ContentViolation.h"
 
 namespace tabiji {
 
@@ -15,6 +15,9 @@ class ContentReport {
            std::string message);
 
   const std::vector<ContentViolation>& Violations() const { return violations_; }
+  // Whether a fault was already found in this cell (a later check of the value a
+  // failed conversion left behind would only repeat it).
+  bool HasFault(std::string_view table, std::string_view row, std::string_view column) const;
   // One line per violation (ContentViolation::ToString).
   std::vector<std::string> Lines() const;
 

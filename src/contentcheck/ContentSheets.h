@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "data/contentcheck/CheckedSheet.h"
+#include "contentcheck/CheckedSheet.h"
 #include "data/sheet/AffixDB.h"
 #include "data/sheet/EnemyDB.h"
 #include "data/sheet/EquipmentDB.h"
