@@ -4,30 +4,34 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <cstdio>
-#include <future>
+#include <limits>
 #include <memory>
 
 #include "audio/LateAudioSystem.h"
 #include "audio/SoundModuleLoader.h"
 #include "bridge/SceneBridge.h"
+#include "debug/PracticeBattle.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
-#include "engine/save/SaveLocation.h"
+#include "engine/save/SaveArchive.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "engine/widgets/Toggle.h"
 #include "runtime/AppOptions.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/QtPlatform.h"
+#include "runtime/SaveOpening.h"
 #include "runtime/SmokeTour.h"
-#include "save/SaveMgr.h"
 #include "scene/GameScene.h"
 #include "ui/ImageMgr.h"
 
@@ -38,6 +42,7 @@ namespace {
 using tabiji::app::AppOptions;
 using tabiji::app::MainLoop;
 using tabiji::app::MessageCounter;
+using tabiji::app::SaveOpening;
 using tabiji::app::SceneBridge;
 using tabiji::app::SmokeTour;
 
@@ -45,24 +50,71 @@ void Print(const QString& line) {
   std::fprintf(stderr, "tabiji: %s\n", qPrintable(line));
 }
 
-int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
-  // The save opens (on a first launch: is made and synced) on a thread of its
-  // own while the scene and the window are built; the game reads it only from
-  // its first frame on, and gets it just before.
-  std::future<std::shared_ptr<engine::SqliteSaveStore>> opening =
-      std::async(std::launch::async, [dir = options.saveDir.toStdString()] {
-        std::string folder = engine::SaveLocation::ResolveFolder(dir);
-        return std::make_shared<engine::SqliteSaveStore>(
-            engine::SaveLocation::DatabasePath(folder));
-      });
-  auto openedSave = [&]() -> std::shared_ptr<engine::SqliteSaveStore> {
-    try {
-      return opening.get();
-    } catch (const std::exception& e) {
-      Print(QString("cannot open the save: %1").arg(e.what()));
+// Runs the event loop until `signal` of `sender` or `ms` milliseconds.
+template <class Sender, class Signal>
+void WaitFor(Sender* sender, Signal signal, int ms) {
+  QEventLoop loop;
+  QObject::connect(sender, signal, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The player's save; when it cannot be opened, the save-trouble screen asks what
+// to do, until the save opens or the player quits (nullptr). A run nobody answers
+// (a frame budget, an export or import) shows the screen once, for its
+// screenshot, and stops.
+std::shared_ptr<engine::SqliteSaveStore> OpenSave(QGuiApplication& app, const AppOptions& options) {
+  SaveOpening opening(options.saveDir);
+  const bool unattended =
+      options.frames > 0 || !options.exportFile.isEmpty() || !options.importFile.isEmpty();
+  for (;;) {
+    if (auto store = opening.Open()) return store;
+    Print("cannot open the save: " + opening.detail());
+    app.setQuitOnLastWindowClosed(false);
+    QQmlApplicationEngine qml;
+    qml.setInitialProperties({{"opening", QVariant::fromValue(&opening)}});
+    qml.load(QUrl("qrc:/Tabiji/SaveTrouble.qml"));
+    auto* window = qml.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(qml.rootObjects().first());
+    if (window == nullptr) return nullptr;
+    if (unattended) {
+      if (!options.screenshotDir.isEmpty()) {
+        WaitFor(window, &QQuickWindow::frameSwapped, 5000);
+        MainLoop::SaveScreenshot(*window, options.screenshotDir, "save-trouble");
+      }
       return nullptr;
     }
-  };
+    WaitFor(&opening, &SaveOpening::chosen, std::numeric_limits<int>::max());
+    app.setQuitOnLastWindowClosed(true);
+    if (opening.Answer() == "quit" || opening.Answer().isEmpty()) return nullptr;
+    opening.CarryOut();
+  }
+}
+
+// --export and --import: the whole save to or from one text file.
+int Transfer(engine::SqliteSaveStore& store, const AppOptions& options) {
+  try {
+    if (!options.exportFile.isEmpty()) {
+      engine::SaveArchive::Export(store, options.exportFile.toStdString());
+      Print("the save was written to " + options.exportFile);
+    } else {
+      engine::SaveArchive::Import(store, options.importFile.toStdString());
+      Print("the save was replaced by " + options.importFile);
+    }
+    return 0;
+  } catch (const engine::SaveStoreError& e) {
+    Print(QString("refused, the save is as it was: %1").arg(e.what()));
+    return 1;
+  }
+}
+
+int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
+  std::shared_ptr<engine::SqliteSaveStore> store = OpenSave(app, options);
+  if (store == nullptr) return 1;
+  if (!options.exportFile.isEmpty() || !options.importFile.isEmpty()) {
+    return Transfer(*store, options);
+  }
 
   engine::ScopedPlatform platform(std::make_shared<tabiji::app::QtPlatform>());
   // The game's sounds, made by the build beside the program, through a back end
@@ -75,6 +127,7 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
   engine::ScopedAudioSystem audio(sound);
   engine::Scene scene;
   tabiji::GameSceneOptions sceneOptions;
+  sceneOptions.store = store;
   tabiji::BuildGameScene(scene, sceneOptions);
 
   // The sprite map as the image manager read it.
@@ -94,9 +147,6 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
       Print("Main.qml is not a window");
       return 1;
     }
-    std::shared_ptr<engine::SqliteSaveStore> store = openedSave();
-    if (store == nullptr) return 1;
-    tabiji::SaveMgr::Instance()->SetStore(store);
 
     std::unique_ptr<SmokeTour> tour;
     int frames = options.frames;
@@ -106,7 +156,29 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
     }
     MainLoop loop(scene, bridge, {frames, options.fast});
     if (tour) QObject::connect(&loop, &MainLoop::frameDone, tour.get(), &SmokeTour::OnFrame);
-
+    if (options.battlePlace > 0) {
+      // From the game's first frame on (the party exists then); a new battle
+      // three seconds after each one ends, so there is always one to watch.
+      QObject::connect(&loop, &MainLoop::frameDone, &app,
+                       [&options, &scene, endedAt = qint64(-1)](qint64 frame) mutable {
+                         auto* practice = scene.FindFirstActive<tabiji::PracticeBattle>();
+                         if (practice == nullptr) return;
+                         const bool first = frame == 1;
+                         if (!first && !practice->result) return;
+                         if (!first && endedAt < 0) endedAt = frame;
+                         if (!first && frame - endedAt < 90) return;
+                         endedAt = -1;
+                         if (!practice->BeginAtPlace(options.battlePlace)) {
+                           if (first)
+                             Print(QString("no battle at place %1").arg(options.battlePlace));
+                           return;
+                         }
+                         auto* speed = scene.Find("Canvas/BattleWatch/view/speedTgl");
+                         if (first && options.battleFast && speed != nullptr) {
+                           speed->GetComponent<engine::Toggle>()->SetIsOn(true);
+                         }
+                       });
+    }
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [&, window, first = true]() mutable {

@@ -4,7 +4,10 @@
 # measured in the same run with the two programs taking turns:
 #   - launch to first rendered frame, with a kept save and on a first launch;
 #   - peak memory (the largest resident set) over a run of 60 frames;
-#   - CPU time over ten seconds idling on the start screen.
+#   - CPU time over ten seconds idling on the start screen;
+# and, for the program alone, CPU time over ten seconds of battle at x3 (the
+# bridge's share of one battle frame is build/bench/bench_bridge
+# --benchmark_filter=BattleFrame).
 # Figures are medians of RUNS launches each (default 7).
 # Usage: bench/frontend.sh [PROGRAM [ANCHOR]]
 #   (defaults: build/tabiji and build/bench/anchor_window; build them first)
@@ -96,5 +99,9 @@ idle_ns() {
 gi=$(idle_ns "$program" --save-dir "$work/kept" "${extra[@]}")
 ai=$(idle_ns "$anchor")
 awk -v g="$gi" -v a="$ai" 'BEGIN {
-  printf "idle CPU over 10 s: %.1f ms (%.2f %% of one core); anchor %.1f ms; ratio %.2f\n",
-    g / 1e6, g / 1e8, a / 1e6, (a > 0 ? g / a : 0) }'
+  printf "idle CPU over 10 s: %.1f ms (%.2f %% of one core); anchor %.1f ms\n",
+    g / 1e6, g / 1e8, a / 1e6 }'
+
+# A practice battle at x3, one after another (the first party at the first place).
+bi=$(idle_ns "$program" --save-dir "$work/save-battle" --battle 1 --battle-x3 "${extra[@]}")
+awk -v ns="$bi" 'BEGIN { printf "battle at x3: %.1f ms CPU in 10 s = %.2f %% of one core\n", ns / 1e6, ns / 1e8 }'

@@ -45,9 +45,12 @@ void WidgetState::SignalChangedProperties() {
   const int first = QObject::staticMetaObject.propertyCount();
   const bool known = seen_.size() == static_cast<size_t>(meta->propertyCount() - first);
   if (!known) seen_.assign(static_cast<size_t>(meta->propertyCount() - first), QVariant());
+  // A property that notifies through changed() itself is told by the changed()
+  // that follows.
+  static const QMetaMethod whole = QMetaMethod::fromSignal(&WidgetState::changed);
   for (int i = first; i < meta->propertyCount(); ++i) {
     QMetaProperty property = meta->property(i);
-    if (!property.hasNotifySignal()) continue;
+    if (!property.hasNotifySignal() || property.notifySignal() == whole) continue;
     QVariant now = property.read(this);
     QVariant& seen = seen_[static_cast<size_t>(i - first)];
     if (known && now == seen) continue;

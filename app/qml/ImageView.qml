@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tabiji
 
@@ -28,10 +29,11 @@ Item {
         color: Qt.rgba(root.image.color.r, root.image.color.g, root.image.color.b, 1)
     }
 
-    Loader {
-        anchors.fill: parent
-        active: root.image.hasSprite
-        sourceComponent: Item {
+    // Made by repeaters of one item or none rather than loaders: a loader cannot
+    // make this file's bound components.
+    Repeater {
+        model: root.image.hasSprite ? 1 : 0
+        Item {
             // A tile cut by its fill (a bar or a meter drawn with a sprite).
             clip: root.fill < 1 && root.method !== ImageState.Radial
             width: root.method === ImageState.Horizontal ? root.width * root.fill : root.width
@@ -53,10 +55,10 @@ Item {
 
     // A radial fill: the filled sweep of a plain image, or a dark veil over the
     // unfilled part of a sprite (a cooldown over its icon).
-    Loader {
-        anchors.fill: parent
-        active: root.sweeping
-        sourceComponent: Canvas {
+    Repeater {
+        model: root.sweeping ? 1 : 0
+        Canvas {
+            anchors.fill: parent
             readonly property real fill: root.fill
             readonly property color paint: root.image.hasSprite
                                            ? Qt.rgba(0, 0, 0, 0.55)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tabiji
 
@@ -5,86 +6,84 @@ import Tabiji
 // column, a row or a grid of cells, inside the layout's padding and with its
 // spacing and alignment. Inactive children take no room. A child whose
 // LayoutElement ignores layout is drawn in its own place over the others.
-Item {
+LayoutBox {
     id: box
 
     anchors.fill: parent
 
-    required property LayoutGroupState layout
     required property SceneObject sceneObject
     required property Component childDelegate
 
     readonly property real paddingLeft: layout.paddingLeft
     readonly property real paddingTop: layout.paddingTop
-    readonly property real innerWidth: Math.max(0, width - layout.paddingLeft - layout.paddingRight)
-    readonly property real innerHeight: Math.max(0, height - layout.paddingTop
-                                                 - layout.paddingBottom)
-    // Where the children sit across the free room: 0 start, 0.5 centre, 1 end.
-    readonly property real alignX: layout.horizontalAlignment === Qt.AlignHCenter ? 0.5
-                                   : layout.horizontalAlignment === Qt.AlignRight ? 1 : 0
-    readonly property real alignY: layout.verticalAlignment === Qt.AlignVCenter ? 0.5
-                                   : layout.verticalAlignment === Qt.AlignBottom ? 1 : 0
     // The room the children need, padding included: the object grows to it.
     readonly property real contentWidth: stack.item
-                                         ? stack.item.implicitWidth + layout.paddingLeft
+                                         ? stack.implicitWidth + layout.paddingLeft
                                            + layout.paddingRight : 0
     readonly property real contentHeight: stack.item
-                                          ? stack.item.implicitHeight + layout.paddingTop
+                                          ? stack.implicitHeight + layout.paddingTop
                                             + layout.paddingBottom : 0
 
-    Loader {
+    // The stack for the layout's kind. Made by repeaters of one item or none
+    // rather than a loader: a loader cannot make this file's bound components.
+    Item {
         id: stack
+        property Item item: null
+        implicitWidth: item ? item.implicitWidth : 0
+        implicitHeight: item ? item.implicitHeight : 0
         x: box.layout.kind === LayoutGroupState.Vertical
            ? box.paddingLeft
-           : box.paddingLeft + box.alignX * (box.innerWidth - (item ? item.implicitWidth : 0))
+           : box.paddingLeft + box.alignX * (box.innerWidth - implicitWidth)
         y: box.layout.kind === LayoutGroupState.Horizontal
            ? box.paddingTop
-           : box.paddingTop + box.alignY * (box.innerHeight - (item ? item.implicitHeight : 0))
-        sourceComponent: box.layout.kind === LayoutGroupState.Horizontal ? row
-                       : box.layout.kind === LayoutGroupState.Grid ? grid : column
-    }
+           : box.paddingTop + box.alignY * (box.innerHeight - implicitHeight)
 
-    Component {
-        id: column
-        Column {
-            // Read by the children's views (see SceneObjectView.arranged).
-            readonly property Item layoutBox: box
-            width: box.innerWidth
-            spacing: box.layout.spacing.y
-            Repeater {
-                model: box.sceneObject.children
-                delegate: box.childDelegate
+        Repeater {
+            model: box.layout.kind !== LayoutGroupState.Horizontal
+                   && box.layout.kind !== LayoutGroupState.Grid ? 1 : 0
+            onItemAdded: (index, item) => stack.item = item
+            Column {
+                // Read by the children's views (see SceneObjectView.arranged).
+                readonly property LayoutBox layoutBox: box
+                width: box.innerWidth
+                spacing: box.layout.spacing.y
+                Repeater {
+                    model: box.sceneObject.children
+                    delegate: box.childDelegate
+                }
             }
         }
-    }
 
-    Component {
-        id: row
-        Row {
-            readonly property Item layoutBox: box
-            height: box.innerHeight
-            spacing: box.layout.spacing.x
-            Repeater {
-                model: box.sceneObject.children
-                delegate: box.childDelegate
+        Repeater {
+            model: box.layout.kind === LayoutGroupState.Horizontal ? 1 : 0
+            onItemAdded: (index, item) => stack.item = item
+            Row {
+                readonly property LayoutBox layoutBox: box
+                height: box.innerHeight
+                spacing: box.layout.spacing.x
+                Repeater {
+                    model: box.sceneObject.children
+                    delegate: box.childDelegate
+                }
             }
         }
-    }
 
-    Component {
-        id: grid
-        Grid {
-            readonly property Item layoutBox: box
-            readonly property real cellWidth: box.layout.cellSize.width
-            columns: box.layout.columnCount > 0
-                     ? box.layout.columnCount
-                     : Math.max(1, Math.floor((box.innerWidth + box.layout.spacing.x)
-                                              / (cellWidth + box.layout.spacing.x)))
-            columnSpacing: box.layout.spacing.x
-            rowSpacing: box.layout.spacing.y
-            Repeater {
-                model: box.sceneObject.children
-                delegate: box.childDelegate
+        Repeater {
+            model: box.layout.kind === LayoutGroupState.Grid ? 1 : 0
+            onItemAdded: (index, item) => stack.item = item
+            Grid {
+                readonly property LayoutBox layoutBox: box
+                readonly property real cellWidth: box.layout.cellSize.width
+                columns: box.layout.columnCount > 0
+                         ? box.layout.columnCount
+                         : Math.max(1, Math.floor((box.innerWidth + box.layout.spacing.x)
+                                                  / (cellWidth + box.layout.spacing.x)))
+                columnSpacing: box.layout.spacing.x
+                rowSpacing: box.layout.spacing.y
+                Repeater {
+                    model: box.sceneObject.children
+                    delegate: box.childDelegate
+                }
             }
         }
     }

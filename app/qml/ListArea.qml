@@ -28,52 +28,35 @@ ListView {
 
     ScrollBar.vertical: ScrollBar {}
 
-    header: Item {
-        height: list.layout.paddingTop
+    // The layout's padding above the first row and below the last.
+    header: Item {}
+    footer: Item {}
+    Binding {
+        target: list.headerItem
+        property: "height"
+        value: list.layout.paddingTop
     }
-    footer: Item {
-        height: list.layout.paddingBottom
+    Binding {
+        target: list.footerItem
+        property: "height"
+        value: list.layout.paddingBottom
     }
 
     // The box the rows are arranged in, as a LayoutView would be (see
     // SceneObjectView.arranged).
-    Item {
-        id: rows
+    readonly property LayoutBox rows: rowBox
+    LayoutBox {
+        id: rowBox
         visible: false
-        readonly property Item layoutBox: rows
-        readonly property LayoutGroupState layout: list.layout
-        readonly property real innerWidth: Math.max(0, list.width - list.layout.paddingLeft
-                                                    - list.layout.paddingRight)
-        readonly property real innerHeight: list.height
-        readonly property real alignX: list.layout.horizontalAlignment === Qt.AlignHCenter ? 0.5
-                                       : list.layout.horizontalAlignment === Qt.AlignRight ? 1 : 0
-        readonly property real alignY: 0
-    }
-
-    delegate: Item {
-        id: row
-
-        required property SceneObject object
-        required property int index
-        readonly property real gap: index > 0 ? list.layout.spacing.y : 0
-
+        readonly property LayoutBox layoutBox: rowBox
+        layout: list.layout
         width: list.width
-        height: rowView.visible ? rowView.height + gap : 0
-
-        Item {
-            x: list.layout.paddingLeft
-            y: row.gap
-            width: rows.innerWidth
-            height: rowView.height
-
-            SceneObjectView {
-                id: rowView
-                object: row.object
-                childDelegate: list.childDelegate
-                area: rows
-            }
-        }
+        height: list.height
+        innerHeight: list.height
+        alignY: 0
     }
+
+    delegate: ListRow {}
 
     // The ends exactly (the list knows where its last row is), anything between
     // by the list's estimate of its height.

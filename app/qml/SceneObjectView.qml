@@ -18,7 +18,7 @@ Item {
 
     required property SceneObject object
     // The view each child is drawn with: this component again.
-    required property Component childDelegate
+    property Component childDelegate: ViewParts.objectView
     // The box this object is placed in; the parent's children area by default.
     property Item area: parent
     // Fill the area whatever the rect says (a canvas on its screen).
@@ -34,7 +34,7 @@ Item {
 
     // Placed by a parent layout rather than by its own rect: the layout's box
     // (LayoutView) when the area is one of its stacks.
-    readonly property Item box: area ? area.layoutBox || null : null
+    readonly property LayoutBox box: boxOf(area)
     readonly property bool arranged: box !== null
     readonly property LayoutGroupState parentLayout: arranged ? box.layout : null
     readonly property bool shown: object.active && !(arranged && ignoresLayout)
@@ -120,7 +120,7 @@ Item {
     property var parts: ({})
     property bool built: false
     property Item labelItem: null
-    property Item layoutItem: null
+    property LayoutView layoutItem: null
     property QtObject scaleTransform: null
     // The skin's look for this object, if it has one, and the parts it draws itself.
     property Item skinItem: null
@@ -138,6 +138,10 @@ Item {
         function onWidgetsChanged() {
             view.build()
         }
+    }
+
+    function boxOf(item) {
+        return item ? item.layoutBox || null : null
     }
 
     // Makes the part `name` for `state` (none for null), replacing one made for

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tabiji
 
@@ -8,13 +9,6 @@ import Tabiji
 // spare (so a taller window shows a taller canvas, not black bars).
 Item {
     id: tree
-
-    Component {
-        id: objectView
-        SceneObjectView {
-            childDelegate: objectView
-        }
-    }
 
     Repeater {
         model: SceneBridge.roots
@@ -37,7 +31,6 @@ Item {
 
             SceneObjectView {
                 object: screen.object
-                childDelegate: objectView
                 fillsArea: true
             }
         }

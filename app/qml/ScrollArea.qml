@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tabiji
 
@@ -19,23 +20,22 @@ Item {
 
     anchors.fill: parent
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: area.list ? listArea : flickArea
-    }
-
-    Component {
-        id: listArea
+    // One of the two, by repeaters of one item or none rather than a loader: a
+    // loader cannot make this file's bound components.
+    Repeater {
+        model: area.list ? 1 : 0
         ListArea {
+            anchors.fill: parent
             scrollView: area.scrollView
             content: area.content
             childDelegate: area.childDelegate
         }
     }
 
-    Component {
-        id: flickArea
+    Repeater {
+        model: area.list ? 0 : 1
         FlickArea {
+            anchors.fill: parent
             scrollView: area.scrollView
             sceneObject: area.sceneObject
             childDelegate: area.childDelegate

@@ -6,6 +6,9 @@ import Tabiji
 // view creates only the parts its widgets call for (see SceneObjectView), so an
 // object with a label alone costs a label and nothing else.
 QtObject {
+    // A whole object: its parts, and its children each by this view again (also
+    // for skins that place objects themselves).
+    readonly property Component objectView: SceneObjectView {}
     readonly property Component image: ImageView {}
     readonly property Component toggleMark: ToggleMark {}
     readonly property Component label: LabelView {}
@@ -16,8 +19,4 @@ QtObject {
     readonly property Component scrollArea: ScrollArea {}
     readonly property Component children: ChildList {}
     readonly property Component pivotScale: PivotScale {}
-    // A whole object with its children, for skins that place objects themselves.
-    readonly property Component objectView: SceneObjectView {
-        childDelegate: ViewParts.objectView
-    }
 }

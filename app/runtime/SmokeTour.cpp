@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "data/Recipe.h"
+#include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Toggle.h"
@@ -23,18 +23,21 @@
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
+#include "runtime/ScenePaths.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
 
 namespace tabiji::app {
 namespace {
 
-const QString MENU = "Canvas/MenuCtr/";
-const QString DIALOG = "Canvas/NortifyMgr/confirmPanel";
-const QString INVENTORY = MENU + "menuPanels/inventory/";
-const QString ITEM_VIEW = INVENTORY + "itemView/";
-constexpr std::array<const char*, 5> PANELS = {"quest", "status", "inventory", "generate",
-                                               "setting"};
+using paths::CONFIRM_CANCEL;
+using paths::CONFIRM_DIALOG;
+using paths::CONFIRM_OK;
+using paths::Panel;
+using paths::PANELS;
+using paths::Tab;
+const QString INVENTORY = paths::INVENTORY + "/";
+const QString ITEM_VIEW = paths::ITEM_VIEW + "/";
 
 }  // namespace
 
@@ -48,10 +51,67 @@ void SmokeTour::At(qint64 frame, std::function<void()> run) {
   steps_.push_back({frame, std::move(run)});
 }
 
+void SmokeTour::When(qint64 from, qint64 deadline, QString what, std::function<bool()> ready,
+                     qint64 delay, std::function<void()> run) {
+  waits_.push_back({from, deadline, std::move(what), std::move(ready), delay, std::move(run)});
+}
+
+qint64 SmokeTour::LastFrame() const {
+  qint64 last = steps_.empty() ? 0 : steps_.back().frame;
+  for (const Wait& w : waits_) last = std::max(last, w.deadline);
+  return last;
+}
+
+void SmokeTour::BattleSteps(qint64 frame) {
+  auto practice = [] {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene != nullptr ? scene->FindFirstActive<PracticeBattle>() : nullptr;
+  };
+  At(frame, [this, practice] {
+    PracticeBattle* p = practice();
+    Check(p != nullptr && p->BeginAtPlace(1), "a practice battle starts at the first place");
+  });
+  const qint64 deadline = frame + 30 * 90;
+  // A damage number on an enemy, as a pop-up is seen mid-fight.
+  When(
+      frame, deadline, "a damage number shows mid-fight",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        if (enemies == nullptr) return false;
+        for (const auto& avatar : enemies->Children()) {
+          if (avatar->Find("damageTxt") != nullptr) return true;
+        }
+        return false;
+      },
+      2,
+      [this] {
+        Check(ActiveAt(paths::BATTLE), "the battle screen shows");
+        Shot("battle-fight");
+      });
+  When(
+      frame, deadline, "the second wave comes",
+      [practice] {
+        PracticeBattle* p = practice();
+        return p != nullptr && p->wavesStarted >= 2;
+      },
+      12, [this] { Shot("battle-wave"); });
+  When(
+      frame, deadline, "the battle ends",
+      [practice] {
+        PracticeBattle* p = practice();
+        return p != nullptr && p->result.has_value();
+      },
+      6,
+      [this, practice] {
+        Shot("battle-end");
+        if (PracticeBattle* p = practice()) p->Close();
+      });
+}
+
 void SmokeTour::BuildSteps() {
   // Frames at 30 a second. The first tab's panel is up once the menu has started.
   At(15, [this] {
-    Check(ActiveAt(MENU + "menuPanels/quest"), "the first tab's panel shows after start");
+    Check(ActiveAt(Panel("quest")), "the first tab's panel shows after start");
     Shot("panel-quest");
   });
 
@@ -59,13 +119,13 @@ void SmokeTour::BuildSteps() {
   qint64 frame = 30;
   for (size_t i = 1; i <= PANELS.size(); ++i) {
     const QString name = PANELS[i % PANELS.size()];
-    const QString tab = MENU + "menuTgls/" + name;
+    const QString tab = Tab(name);
     At(frame, [this, tab] { Press(tab); });
     if (i == 1) At(frame + 3, [this] { Shot("tab-pressed"); });  // the icon has grown
     At(frame + 4, [this, tab] { Release(tab); });
     At(frame + 10, [this, name, first = i == PANELS.size()] {
       for (const char* other : PANELS) {
-        const bool shown = ActiveAt(MENU + "menuPanels/" + other);
+        const bool shown = ActiveAt(Panel(other));
         Check(shown == (name == other), QString("after tapping the %1 tab, the %2 panel is %3")
                                             .arg(name, other, shown ? "shown" : "hidden"));
       }
@@ -93,17 +153,17 @@ void SmokeTour::BuildSteps() {
     if (GameMgr* game = GameMgr::Instance()) game->Rate();
   });
   At(frame + 3, [this] {
-    Check(ActiveAt(DIALOG), "the confirm dialog opens");
+    Check(ActiveAt(CONFIRM_DIALOG), "the confirm dialog opens");
     Shot("confirm");
-    Press(MENU + "menuTgls/setting");  // under the dialog's backdrop
+    Press(Tab("setting"));  // under the dialog's backdrop
   });
-  At(frame + 4, [this] { Release(MENU + "menuTgls/setting"); });
+  At(frame + 4, [this] { Release(Tab("setting")); });
   At(frame + 8, [this] {
-    Check(ActiveAt(MENU + "menuPanels/quest"), "a tap beside the dialog does not reach the menu");
-    Press(DIALOG + "/card/cancel");
+    Check(ActiveAt(Panel("quest")), "a tap beside the dialog does not reach the menu");
+    Press(CONFIRM_CANCEL);
   });
-  At(frame + 9, [this] { Release(DIALOG + "/card/cancel"); });
-  At(frame + 12, [this] { Check(!ActiveAt(DIALOG), "キャンセル closes the dialog"); });
+  At(frame + 9, [this] { Release(CONFIRM_CANCEL); });
+  At(frame + 12, [this] { Check(!ActiveAt(CONFIRM_DIALOG), "キャンセル closes the dialog"); });
 
   // The rewarded video: the overlay counts down, then the stones' toast comes.
   frame += 20;
@@ -123,14 +183,18 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
+  // A practice battle once everything before it is done.
+  qint64 last = 0;
+  for (const Step& step : steps_) last = std::max(last, step.frame);
+  BattleSteps(last + 20);
 }
 
 void SmokeTour::BuildCraftingSteps(qint64 frame) {
   // The crafting tab: pick the second weapon, craft it, then the same screen
   // in a wide window.
-  const QString screen = MENU + "menuPanels/generate/";
-  At(frame, [this] { Press(MENU + "menuTgls/generate"); });
-  At(frame + 4, [this] { Release(MENU + "menuTgls/generate"); });
+  const QString screen = paths::GENERATE + "/";
+  At(frame, [this] { Press(Tab("generate")); });
+  At(frame + 4, [this] { Release(Tab("generate")); });
   auto entry = [this, screen]() -> SceneObject* {
     engine::GameObject* list =
         bridge_.GetScene().Find((screen + "generatables/generatableParent").toStdString());
@@ -149,9 +213,9 @@ void SmokeTour::BuildCraftingSteps(qint64 frame) {
               ctr->selectRecipe == db->SearchUnlockedRecipes()[1],
           "tapping the second recipe selects it");
     Shot("crafting-selected");
-    Press(MENU + "menuPanels/generate/generateBtn");
+    Press(paths::GENERATE + "/generateBtn");
   });
-  At(frame + 20, [this] { Release(MENU + "menuPanels/generate/generateBtn"); });
+  At(frame + 20, [this] { Release(paths::GENERATE + "/generateBtn"); });
   At(frame + 30, [this] {
     const GenerateCtr* ctr = GenerateCtr::Instance();
     Check(ctr != nullptr && ctr->selectRecipe != nullptr && ctr->selectRecipe->generateNum == 1,
@@ -182,9 +246,9 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
     return toggle != nullptr && toggle->IsOn();
   };
 
-  TapAt(frame, MENU + "menuTgls/inventory");
+  TapAt(frame, Tab("inventory"));
   At(frame + 8, [this, entries] {
-    Check(ActiveAt(MENU + "menuPanels/inventory"), "the inventory tab opens its panel");
+    Check(ActiveAt(paths::INVENTORY), "the inventory tab opens its panel");
     Check(entries().size() == static_cast<size_t>(GameMgr::Instance()->inventoryMgr->EquipNum()),
           "the first tab lists every piece of equipment");
   });
@@ -221,13 +285,13 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
   TapEntryAt(discard, free);
   TapAt(discard + 4, INVENTORY + "removeBtn");
   At(discard + 8, [this] {
-    Check(ActiveAt(DIALOG), "the discard asks first");
+    Check(ActiveAt(CONFIRM_DIALOG), "the discard asks first");
     Shot("inventory-confirm");
   });
-  TapAt(discard + 10, DIALOG + "/card/ok");
+  TapAt(discard + 10, CONFIRM_OK);
   At(discard + 16, [this, inventory, equipBefore] {
     Check(inventory()->EquipNum() == *equipBefore - 1, "OK discards the one picked item");
-    Check(!ActiveAt(DIALOG), "OK closes the dialog");
+    Check(!ActiveAt(CONFIRM_DIALOG), "OK closes the dialog");
   });
 
   // Several at once, then the same screen in a wide window.
@@ -271,6 +335,17 @@ void SmokeTour::TapEntryAt(qint64 frame, std::shared_ptr<const int> index) {
 void SmokeTour::OnFrame(qint64 frame) {
   while (next_ < steps_.size() && steps_[next_].frame <= frame) {
     steps_[next_++].run();
+  }
+  for (Wait& w : waits_) {
+    if (w.done || frame < w.from) continue;
+    if (w.due < 0 && w.ready()) w.due = frame + w.delay;
+    if (w.due >= 0 && frame >= w.due) {
+      w.done = true;
+      w.run();
+    } else if (frame >= w.deadline) {
+      w.done = true;
+      Check(false, w.what);
+    }
   }
 }
 

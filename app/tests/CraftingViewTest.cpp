@@ -13,14 +13,15 @@
 #include "items/GenerateCtr.h"
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
+#include "runtime/ScenePaths.h"
 #include "scene/GameScene.h"
 #include "ui/SpriteMap.h"
 
 namespace tabiji::app {
 namespace {
 
-constexpr const char* CRAFT_BUTTON = "Canvas/MenuCtr/menuPanels/generate/generateBtn";
-constexpr const char* FIRST_LINE = "Canvas/MenuCtr/menuPanels/generate/ingredientParent/ingredient";
+const QString CRAFT_BUTTON = paths::GENERATE + "/generateBtn";
+const QString FIRST_LINE = paths::GENERATE + "/ingredientParent/ingredient";
 
 // The crafting screen of a new game, drawn by the skin on a phone's screen.
 class CraftingViewTest : public ViewTest {
@@ -31,7 +32,7 @@ class CraftingViewTest : public ViewTest {
     sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
     BuildGameScene(scene_, options);
     ShowView(2);
-    Tap("Canvas/MenuCtr/menuTgls/generate");
+    Tap(paths::Tab("generate"));
     Frames(2);
   }
 
@@ -49,7 +50,7 @@ class CraftingViewTest : public ViewTest {
   }
 
   // Pixels of the line drawn in the red of a short material.
-  int RedPixels(const char* path) {
+  int RedPixels(const QString& path) {
     const QRect area = SceneRect(path).toRect();
     const QImage shot = view_->grabWindow();
     int red = 0;

@@ -12,14 +12,15 @@
 #include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
 #include "items/InventoryMgr.h"
+#include "runtime/ScenePaths.h"
 #include "ui/InventoryCtr.h"
 #include "ui/ItemView.h"
 
 namespace tabiji::app {
 namespace {
 
-const std::string SCREEN = "Canvas/MenuCtr/menuPanels/inventory/";
-const std::string VIEW = SCREEN + "itemView/";
+const std::string SCREEN = paths::INVENTORY.toStdString() + "/";
+const std::string VIEW = paths::ITEM_VIEW.toStdString() + "/";
 
 // The game's inventory tab drawn by its skin, with a long list of equipment.
 class InventorySkinTest : public ViewTest {
@@ -30,7 +31,7 @@ class InventorySkinTest : public ViewTest {
     for (int i = 0; i < 40; ++i) {
       inventory.Add(std::make_shared<Equip>(DB::Instance()->FindEquipBase(1 + i % 12)));
     }
-    Tap("Canvas/MenuCtr/menuTgls/inventory");
+    Tap(paths::Tab("inventory"));
     Frames(3);
   }
 

@@ -176,7 +176,7 @@ TEST_F(SceneViewTest, HiddenAndDestroyedObjectsLeaveTheView) {
 }
 
 TEST_F(SceneViewTest, ScalesACanvasToFitTheWindow) {
-  engine::GameObject& canvas = scene_.CreateObject("Canvas");
+  engine::GameObject& canvas = scene_.CreateObject("Screen");
   canvas.AddComponent<engine::RectTransform>().SetSize({390.0f, 844.0f});
   engine::GameObject& bar = canvas.CreateChild("bar");
   auto& rect = bar.AddComponent<engine::RectTransform>();
@@ -199,7 +199,7 @@ TEST_F(SceneViewTest, ScalesACanvasToFitTheWindow) {
   for (const Case& c : cases) {
     view_->resize(c.window);
     Frames(1);
-    EXPECT_EQ(SceneRect("Canvas/bar"), c.bar) << c.window.width() << "x" << c.window.height();
+    EXPECT_EQ(SceneRect("Screen/bar"), c.bar) << c.window.width() << "x" << c.window.height();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
 #include "runtime/MessageCounter.h"
+#include "runtime/ScenePaths.h"
 #include "scene/SceneParts.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SpriteMap.h"
@@ -32,15 +33,15 @@ class SkinViewTest : public ViewTest {
     ShowGameScene(2);  // the game starts, the menu shows its first panel
   }
 
-  bool Active(const char* path) { return scene_.Find(path)->ActiveInHierarchy(); }
+  bool Active(const QString& path) { return scene_.Find(path.toStdString())->ActiveInHierarchy(); }
 };
 
-constexpr const char* STATUS_TAB = "Canvas/MenuCtr/menuTgls/status";
-constexpr const char* SETTING_TAB = "Canvas/MenuCtr/menuTgls/setting";
-constexpr const char* QUEST_PANEL = "Canvas/MenuCtr/menuPanels/quest";
+const QString STATUS_TAB = paths::Tab("status");
+const QString SETTING_TAB = paths::Tab("setting");
+const QString QUEST_PANEL = paths::Panel("quest");
 
 TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
-  const char* icon = "Canvas/MenuCtr/menuTgls/status/img";
+  const QString icon = STATUS_TAB + "/img";
   const QRectF before = SceneRect(icon);
   ASSERT_EQ(before.size(), QSizeF(32, 32));
 
@@ -57,12 +58,12 @@ TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
   QCoreApplication::processEvents();
   Frames(3);
   EXPECT_EQ(SceneRect(icon), before);
-  EXPECT_TRUE(Active("Canvas/MenuCtr/menuPanels/status")) << "the tap switched the panel";
+  EXPECT_TRUE(Active(paths::Panel("status"))) << "the tap switched the panel";
   EXPECT_FALSE(Active(QUEST_PANEL));
 }
 
 TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
-  engine::GameObject& panel = *scene_.Find(QUEST_PANEL);
+  engine::GameObject& panel = *scene_.Find(QUEST_PANEL.toStdString());
   engine::GameObject& icon = scene_.Instantiate(ItemIconTemplate(), &panel);
   icon.GetComponent<engine::RectTransform>()->SetLocalPosition({0, 0, 0});
   auto* frame = icon.Find("bg")->GetComponent<engine::Image>();
@@ -79,7 +80,7 @@ TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
     frame->SetSprite({"bgs", c.rarity});
     Frames(1);
     // The ring runs round the icon's square, the top 64 px of the icon.
-    const QRectF box = SceneRect("Canvas/MenuCtr/menuPanels/quest/ItemIcon");
+    const QRectF box = SceneRect(QUEST_PANEL + "/ItemIcon");
     const QRectF square(box.center().x() - 32, box.top(), 64, 64);
     const QImage shot = view_->grabWindow();
     const QColor left =
@@ -94,7 +95,7 @@ TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
 }
 
 TEST_F(SkinViewTest, RichTextIsDrawnInItsColours) {
-  engine::GameObject& panel = *scene_.Find(QUEST_PANEL);
+  engine::GameObject& panel = *scene_.Find(QUEST_PANEL.toStdString());
   engine::GameObject& line = panel.CreateChild("line");
   line.AddComponent<engine::RectTransform>().SetSize({300.0f, 40.0f});
   auto& label = line.AddComponent<engine::Label>();
@@ -103,7 +104,7 @@ TEST_F(SkinViewTest, RichTextIsDrawnInItsColours) {
   Frames(1);
 
   auto redPixels = [&] {
-    const QRect area = SceneRect("Canvas/MenuCtr/menuPanels/quest/line").toRect();
+    const QRect area = SceneRect(QUEST_PANEL + "/line").toRect();
     const QImage shot = view_->grabWindow();
     int red = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -123,17 +124,17 @@ TEST_F(SkinViewTest, RichTextIsDrawnInItsColours) {
 TEST_F(SkinViewTest, TheConfirmDialogKeepsTapsOffTheScreenBelow) {
   NortifyMgr::Instance()->Confirm("削除しますか?");
   Frames(1);
-  ASSERT_TRUE(Active("Canvas/NortifyMgr/confirmPanel"));
+  ASSERT_TRUE(Active(paths::CONFIRM_DIALOG));
   Tap(SETTING_TAB);  // under the dimmed backdrop
   Frames(1);
   EXPECT_TRUE(Active(QUEST_PANEL)) << "the menu did not get the tap";
 
-  Tap("Canvas/NortifyMgr/confirmPanel/card/cancel");
+  Tap(paths::CONFIRM_CANCEL);
   Frames(1);
-  EXPECT_FALSE(Active("Canvas/NortifyMgr/confirmPanel"));
+  EXPECT_FALSE(Active(paths::CONFIRM_DIALOG));
   Tap(SETTING_TAB);
   Frames(1);
-  EXPECT_TRUE(Active("Canvas/MenuCtr/menuPanels/setting")) << "with the dialog gone, it does";
+  EXPECT_TRUE(Active(paths::Panel("setting"))) << "with the dialog gone, it does";
 }
 
 TEST_F(SkinViewTest, TheVideoCoversTheScreenWithACountdown) {
@@ -160,6 +161,40 @@ TEST_F(SkinViewTest, TheVideoCoversTheScreenWithACountdown) {
 
   Frames(5 * 30);
   EXPECT_FALSE(overlay->isVisible()) << "the service ended the video";
+}
+
+// Keeps the text of every Qt message while it lives, and passes each on.
+class MessageLog {
+ public:
+  MessageLog() {
+    lines_ = &lines;
+    previous_ = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+          *lines_ << message;
+          previous_(type, context, message);
+        });
+  }
+  ~MessageLog() { qInstallMessageHandler(previous_); }
+
+  QStringList lines;
+
+ private:
+  static inline QStringList* lines_ = nullptr;
+  static inline QtMessageHandler previous_ = nullptr;
+};
+
+class SkinTableTest : public SkinViewTest {
+ protected:
+  void SetUp() override { BuildGame(); }
+};
+
+TEST_F(SkinTableTest, AnObjectTheTableNamesButTheSceneLacksIsAWarning) {
+  scene_.Find(paths::CONFIRM_CANCEL.toStdString())->SetName("dismiss");
+  MessageLog log;
+  ShowView(2);
+  EXPECT_EQ(log.lines.filter(paths::CONFIRM_CANCEL).size(), 1)
+      << log.lines.join("\n").toStdString();
+  warningsBefore_ = MessageCounter::Warnings();  // the warning was the point
 }
 
 }  // namespace

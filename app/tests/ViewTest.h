@@ -40,11 +40,16 @@ class ViewTest : public testing::Test {
 
   // The whole game with the shipped sprite map and an in-memory save, shown.
   void ShowGameScene(int warmUpFrames) {
+    BuildGame();
+    ShowView(warmUpFrames);
+  }
+
+  // The same game, not shown yet.
+  void BuildGame() {
     GameSceneOptions options;
     options.store = std::make_shared<engine::SqliteSaveStore>(":memory:");
     sprites_ = tabiji::SpriteMap::Load(options.spriteMapPath.string());
     BuildGameScene(scene_, options);
-    ShowView(warmUpFrames);
   }
 
   void TearDown() override {
@@ -76,7 +81,7 @@ class ViewTest : public testing::Test {
   }
 
   // The item that draws the object at `path`.
-  QQuickItem* ViewOf(const char* path) { return ViewOf(bridge_->find(path)); }
+  QQuickItem* ViewOf(const QString& path) { return ViewOf(bridge_->find(path)); }
   QQuickItem* ViewOf(SceneObject* object) {
     if (object == nullptr) return nullptr;
     return FindItem([object](QQuickItem* item) {
@@ -85,16 +90,16 @@ class ViewTest : public testing::Test {
     });
   }
 
-  QRectF SceneRect(const char* path) {
+  QRectF SceneRect(const QString& path) {
     QQuickItem* item = ViewOf(path);
     if (item == nullptr) return {};
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
   }
 
-  QPoint Centre(const char* path) { return SceneRect(path).center().toPoint(); }
+  QPoint Centre(const QString& path) { return SceneRect(path).center().toPoint(); }
 
-  void Tap(const char* path) {
-    ASSERT_NE(ViewOf(path), nullptr) << path;
+  void Tap(const QString& path) {
+    ASSERT_NE(ViewOf(path), nullptr) << path.toStdString();
     QTest::mouseClick(view_.get(), Qt::LeftButton, {}, Centre(path));
     QCoreApplication::processEvents();
   }

@@ -1,5 +1,7 @@
 #include "characters/Attribute.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "characters/StatMath.h"
@@ -42,7 +44,7 @@ Attribute::Attribute(const std::vector<int32_t>& list) {
   for (std::size_t i = 0; i < 5 && i < list.size(); ++i) *fields[i] = list[i];
   if (list.size() < 5) {
     engine::Log::Error(CHANNEL,
-                       "Attribute list has " + std::to_string(list.size()) + " values, expected 5");
+                       fmt::format("Attribute list has {} values, expected 5", list.size()));
   }
 }
 

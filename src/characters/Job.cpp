@@ -1,5 +1,7 @@
 #include "characters/Job.h"
 
+#include <fmt/format.h>
+
 #include "characters/Skill.h"
 #include "data/sheet/JobDB.h"
 #include "engine/Log.h"
@@ -19,8 +21,8 @@ Job::Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills)
     // The table pairs every effect with a level; one without a level grants
     // nothing rather than reading past the list.
     if (i >= row._effectLvs.size()) {
-      engine::Log::Error("characters", "No level for job effect:" + row._effects[i] +
-                                           " job Id:" + std::to_string(id));
+      engine::Log::Error("characters",
+                         fmt::format("No level for job effect:{} job Id:{}", row._effects[i], id));
       continue;
     }
     statusEffectDict.emplace_back(Status::DivideStatusAndVal(row._effects[i]), row._effectLvs[i]);

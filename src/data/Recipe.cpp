@@ -1,5 +1,7 @@
 #include "data/Recipe.h"
 
+#include <fmt/format.h>
+
 #include "data/DB.h"
 #include "data/sheet/RecipeDB.h"
 #include "engine/Log.h"
@@ -20,8 +22,7 @@ Recipe::Recipe(const RecipeDBRow& row, const DB& db)
     }
     int32_t amount = i < row._ingNums.size() ? row._ingNums[i] : 0;
     if (i >= row._ingNums.size()) {
-      engine::Log::Error("data",
-                         "Recipe " + std::to_string(id) + " has no amount for " + row._ings[i]);
+      engine::Log::Error("data", fmt::format("Recipe {} has no amount for {}", id, row._ings[i]));
     }
     ingredients.emplace_back(base, amount);
   }

@@ -16,25 +16,17 @@ namespace {
 
 // A phone screen in portrait; the front end scales it to its window.
 constexpr engine::Vec2 SCREEN{390.0f, 844.0f};
+// A toast's slot in the stack; the toast's skin lays out its message and item.
 constexpr engine::Vec2 TOAST{360.0f, 68.0f};
-// The item's square at the toast's left; the message takes the rest.
-constexpr float TOAST_PAD = 8.0f;
-constexpr float TOAST_ICON = TOAST.y - 2 * TOAST_PAD;
 
 engine::Template ToastTemplate() {
   return {"nortify", [](engine::GameObject& root) {
             root.AddComponent<engine::RectTransform>().SetSize(TOAST);
             root.AddComponent<engine::CanvasGroup>();
             root.AddComponent<engine::Image>().SetColor({0.13f, 0.13f, 0.15f, 1.0f});
-            // Right of the item's square. The pivot places it with no offset,
-            // so its x is the game's slide alone.
-            constexpr float left = TOAST_PAD + TOAST_ICON + 10.0f, right = 16.0f;
-            engine::Label& message = scene::Text(root, std::string(NortifyMgr::MESSAGE), {}, 15.0f);
-            scene::Anchor(message.GetGameObject(), {0, 0}, {1, 1}, {left / (left + right), 0.5f},
-                          {-(left + right), -2 * TOAST_PAD});
+            // Its x is the game's slide alone (from 0), which the skin follows.
+            scene::SkinnedText(root, std::string(NortifyMgr::MESSAGE));
             engine::GameObject& icon = root.GetScene().Instantiate(ItemIconTemplate(), &root);
-            scene::Anchor(icon, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {TOAST_ICON, TOAST_ICON},
-                          {TOAST_PAD, 0});
             // The toast shows the icon's frame only when it carries an item.
             if (auto* view = icon.GetComponent<ItemIcon>(); view != nullptr && view->bg) {
               view->bg->GetGameObject().SetActive(false);

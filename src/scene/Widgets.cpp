@@ -26,6 +26,16 @@ engine::Image& Picture(engine::GameObject& parent, const std::string& name, engi
   return Panel(parent, name, size).AddComponent<engine::Image>();
 }
 
+engine::Label& SkinnedText(engine::GameObject& parent, const std::string& name, std::string text) {
+  auto& label = Panel(parent, name, {}).AddComponent<engine::Label>();
+  label.SetText(std::move(text));
+  return label;
+}
+
+engine::Image& SkinnedPicture(engine::GameObject& parent, const std::string& name) {
+  return Panel(parent, name, {}).AddComponent<engine::Image>();
+}
+
 void Anchor(engine::GameObject& object, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
             engine::Vec2 pivot, engine::Vec2 size, engine::Vec2 offset) {
   auto* rect = object.GetComponent<engine::RectTransform>();

@@ -19,6 +19,11 @@ engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, e
 engine::Label& Text(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
                     float fontSize, std::string text = "");
 engine::Image& Picture(engine::GameObject& parent, const std::string& name, engine::Vec2 size);
+// Parts of an object that a skin lays out and draws (the toast, the item icon):
+// they get no size or font size here, so the skin's are the only ones.
+engine::Label& SkinnedText(engine::GameObject& parent, const std::string& name,
+                           std::string text = "");
+engine::Image& SkinnedPicture(engine::GameObject& parent, const std::string& name);
 // Lays `object` out against its parent: the anchors (0..1 of the parent's
 // rect), the pivot, the size (added to the anchors' span on a stretched axis)
 // and the pivot's offset from the anchors (y up).

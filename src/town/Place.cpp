@@ -1,5 +1,7 @@
 #include "town/Place.h"
 
+#include <fmt/format.h>
+
 #include "characters/Attribute.h"
 #include "characters/StatMath.h"
 #include "characters/Status.h"
@@ -51,8 +53,7 @@ int32_t Place::FixedClearMin(std::span<const PlaceUnlock* const> unlocks, int32_
 
 std::vector<std::string> Place::GetEnemyKinds() const {
   if (enemyKind < 0 || static_cast<size_t>(enemyKind) >= enemyKindsBase.size()) {
-    engine::Log::Error("town", "Not found enemy kinds:" + std::to_string(enemyKind) +
-                                   " place Id:" + std::to_string(id));
+    engine::Log::Error("town", fmt::format("Not found enemy kinds:{} place Id:{}", enemyKind, id));
     return {};
   }
   return enemyKindsBase[static_cast<size_t>(enemyKind)];

@@ -37,16 +37,7 @@ std::vector<engine::SpriteRef> RefsOf(const SpriteMap& map, std::string_view nam
 
 void ImageMgr::LoadSprites(const SpriteMap& map) {
   spriteMap_ = map;
-  ingredients = RefsOf(map, INGREDIENTS);
-  bgs = RefsOf(map, BGS);
-  enemies = RefsOf(map, ENEMIES);
-  skills = RefsOf(map, SKILLS);
-  skillTypes = RefsOf(map, SKILL_TYPES);
-  jobs = RefsOf(map, JOBS);
-  invests = RefsOf(map, INVESTS);
-  placeBgs = RefsOf(map, PLACE_BGS);
-  equips = RefsOf(map, EQUIPS);
-  events = RefsOf(map, EVENTS);
+  for (size_t k = 0; k < LIST_NAMES.size(); ++k) lists_[k] = RefsOf(map, LIST_NAMES[k]);
 
   eventResults.clear();
   const int32_t effects = CountOf(map, EVENT_RESULTS);
@@ -59,35 +50,8 @@ void ImageMgr::LoadSprites(const SpriteMap& map) {
   }
 }
 
-engine::SpriteRef ImageMgr::Equip(int32_t categoryId) const {
-  return At(equips, categoryId);
-}
-engine::SpriteRef ImageMgr::PlaceBG(int32_t id) const {
-  return At(placeBgs, id);
-}
-engine::SpriteRef ImageMgr::Job(int32_t id) const {
-  return At(jobs, id);
-}
-engine::SpriteRef ImageMgr::Invest(int32_t id) const {
-  return At(invests, id);
-}
-engine::SpriteRef ImageMgr::Ingredient(int32_t id) const {
-  return At(ingredients, id);
-}
-engine::SpriteRef ImageMgr::Enemy(int32_t id) const {
-  return At(enemies, id);
-}
-engine::SpriteRef ImageMgr::BG(int32_t id) const {
-  return At(bgs, id);
-}
-engine::SpriteRef ImageMgr::Skill(int32_t id) const {
-  return At(skills, id);
-}
-engine::SpriteRef ImageMgr::SkillType(int32_t id) const {
-  return At(skillTypes, id);
-}
-engine::SpriteRef ImageMgr::EventSprite(int32_t id) const {
-  return At(events, id);
+engine::SpriteRef ImageMgr::Sprite(Kind kind, int32_t id) const {
+  return At(lists_[static_cast<size_t>(kind)], id);
 }
 
 const engine::Template* ImageMgr::EventResultSpriteEffect(int32_t id) const {
@@ -96,19 +60,10 @@ const engine::Template* ImageMgr::EventResultSpriteEffect(int32_t id) const {
 }
 
 engine::SpriteRef ImageMgr::Resolve(const engine::SpriteRef& ref) const {
-  const auto* list = ListNamed(ref.list);
-  return list != nullptr ? At(*list, ref.index) : ref;
-}
-
-const std::vector<engine::SpriteRef>* ImageMgr::ListNamed(std::string_view name) const {
-  const std::pair<std::string_view, const std::vector<engine::SpriteRef>*> lists[] = {
-      {INGREDIENTS, &ingredients}, {BGS, &bgs},      {ENEMIES, &enemies}, {SKILLS, &skills},
-      {SKILL_TYPES, &skillTypes},  {JOBS, &jobs},    {INVESTS, &invests}, {PLACE_BGS, &placeBgs},
-      {EQUIPS, &equips},           {EVENTS, &events}};
-  for (const auto& [listName, list] : lists) {
-    if (listName == name) return list;
+  for (size_t k = 0; k < LIST_NAMES.size(); ++k) {
+    if (LIST_NAMES[k] == ref.list) return At(lists_[k], ref.index);
   }
-  return nullptr;
+  return ref;
 }
 
 }  // namespace tabiji

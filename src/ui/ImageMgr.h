@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,44 +19,11 @@ namespace tabiji {
 // give nothing for an unknown id, since a missing effect is simply not played.
 class ImageMgr : public SingletonComponent<ImageMgr> {
  public:
-  std::vector<engine::SpriteRef> ingredients;
-  std::vector<engine::SpriteRef> bgs;
-  std::vector<engine::SpriteRef> enemies;
-  std::vector<engine::SpriteRef> skills;
-  std::vector<engine::SpriteRef> skillTypes;
-  std::vector<engine::SpriteRef> jobs;
-  std::vector<engine::SpriteRef> invests;
-  std::vector<engine::SpriteRef> placeBgs;
-  std::vector<engine::SpriteRef> equips;
-  std::vector<engine::SpriteRef> events;
-  // Effect templates: each builds an object with an Image of its "eventResults" sprite.
-  std::vector<engine::Template> eventResults;
+  // The kinds of picture; each has one list, read from the sprite map's list
+  // named in LIST_NAMES at the kind's place.
+  enum class Kind { Ingredient, BG, Enemy, Skill, SkillType, Job, Invest, PlaceBG, Equip, Event };
 
-  // Replaces every list with the entries of the sprite map's list of the same
-  // name; a list the map lacks is logged and left empty. The map is kept for
-  // the front end (Sprites()).
-  void LoadSprites(const SpriteMap& map);
-  const SpriteMap& Sprites() const { return spriteMap_; }
-
-  engine::SpriteRef Equip(int32_t categoryId) const;
-  engine::SpriteRef PlaceBG(int32_t id) const;
-  engine::SpriteRef Job(int32_t id) const;
-  engine::SpriteRef Invest(int32_t id) const;
-  engine::SpriteRef Ingredient(int32_t id) const;
-  engine::SpriteRef Enemy(int32_t id) const;
-  // An item frame by rarity; 0 is the neutral frame.
-  engine::SpriteRef BG(int32_t id) const;
-  engine::SpriteRef Skill(int32_t id) const;
-  engine::SpriteRef SkillType(int32_t id) const;
-  engine::SpriteRef EventSprite(int32_t id) const;
-  // nullptr for an id outside the list.
-  const engine::Template* EventResultSpriteEffect(int32_t id) const;
-
-  // A reference made elsewhere (an item's own sprite) under the same entry-0 rule,
-  // when it names one of the sprite lists above; any other reference as it is.
-  engine::SpriteRef Resolve(const engine::SpriteRef& ref) const;
-
-  // The list names of the sprite map that the lists above are read from.
+  // The list names of the sprite map that the lists are read from.
   static constexpr std::string_view INGREDIENTS = "ingredients";
   static constexpr std::string_view BGS = "bgs";
   static constexpr std::string_view ENEMIES = "enemies";
@@ -67,10 +35,42 @@ class ImageMgr : public SingletonComponent<ImageMgr> {
   static constexpr std::string_view EQUIPS = "equips";
   static constexpr std::string_view EVENTS = "events";
   static constexpr std::string_view EVENT_RESULTS = "eventResults";
+  static constexpr std::array<std::string_view, 10> LIST_NAMES = {
+      INGREDIENTS, BGS, ENEMIES, SKILLS, SKILL_TYPES, JOBS, INVESTS, PLACE_BGS, EQUIPS, EVENTS};
+
+  // Effect templates: each builds an object with an Image of its "eventResults" sprite.
+  std::vector<engine::Template> eventResults;
+
+  // Replaces every list with the entries of the sprite map's list of the same
+  // name; a list the map lacks is logged and left empty. The map is kept for
+  // the front end (Sprites()).
+  void LoadSprites(const SpriteMap& map);
+  const SpriteMap& Sprites() const { return spriteMap_; }
+
+  // The entry of the kind's list at `id`, or its entry 0 for an id outside it.
+  engine::SpriteRef Sprite(Kind kind, int32_t id) const;
+
+  // The lookups by the names the game calls them.
+  engine::SpriteRef Equip(int32_t categoryId) const { return Sprite(Kind::Equip, categoryId); }
+  engine::SpriteRef PlaceBG(int32_t id) const { return Sprite(Kind::PlaceBG, id); }
+  engine::SpriteRef Job(int32_t id) const { return Sprite(Kind::Job, id); }
+  engine::SpriteRef Invest(int32_t id) const { return Sprite(Kind::Invest, id); }
+  engine::SpriteRef Ingredient(int32_t id) const { return Sprite(Kind::Ingredient, id); }
+  engine::SpriteRef Enemy(int32_t id) const { return Sprite(Kind::Enemy, id); }
+  // An item frame by rarity; 0 is the neutral frame.
+  engine::SpriteRef BG(int32_t id) const { return Sprite(Kind::BG, id); }
+  engine::SpriteRef Skill(int32_t id) const { return Sprite(Kind::Skill, id); }
+  engine::SpriteRef SkillType(int32_t id) const { return Sprite(Kind::SkillType, id); }
+  engine::SpriteRef EventSprite(int32_t id) const { return Sprite(Kind::Event, id); }
+  // nullptr for an id outside the list.
+  const engine::Template* EventResultSpriteEffect(int32_t id) const;
+
+  // A reference made elsewhere (an item's own sprite) under the same entry-0 rule,
+  // when it names one of the sprite lists above; any other reference as it is.
+  engine::SpriteRef Resolve(const engine::SpriteRef& ref) const;
 
  private:
-  const std::vector<engine::SpriteRef>* ListNamed(std::string_view name) const;
-
+  std::array<std::vector<engine::SpriteRef>, LIST_NAMES.size()> lists_;
   SpriteMap spriteMap_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/MenuCtr.h"
 
+#include <fmt/format.h>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/reactive/Observables.h"
@@ -11,8 +13,8 @@ namespace tabiji {
 
 void MenuCtr::Start() {
   if (menuPanels.size() != menuTgls.size()) {
-    engine::Log::Error("ui", "The menu has " + std::to_string(menuTgls.size()) + " tabs for " +
-                                 std::to_string(menuPanels.size()) + " panels");
+    engine::Log::Error("ui", fmt::format("The menu has {} tabs for {} panels", menuTgls.size(),
+                                         menuPanels.size()));
   }
   for (size_t i = 0; i < menuTgls.size(); ++i) {
     engine::Toggle* toggle = menuTgls[i].Get();
@@ -33,8 +35,8 @@ void MenuCtr::ShowPanel(size_t index) {
   // The screens that refresh themselves when their tab opens join here as they land.
   engine::GameObject* shown = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
   if (shown == nullptr) return;
-  if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
   if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
+  if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
 }
 
 }  // namespace tabiji

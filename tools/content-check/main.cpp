@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "data/ContentChecker.h"
+#include "contentcheck/ContentChecker.h"
 
 int main(int argc, char** argv) {
   if (argc > 3) {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // The answers of the confirm dialog: OK filled with the accent, キャンセル

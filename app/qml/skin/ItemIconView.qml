@@ -19,10 +19,8 @@ Item {
 
     anchors.fill: parent
 
-    // The square keeps the size the scene gives the sprite, within the icon's width.
-    readonly property SceneObject sprite: object.find("image")
-    readonly property real side: sprite && sprite.rect
-                                 ? Math.min(width, sprite.rect.size.height) : Math.min(width, height)
+    // The square: 64 px, or less in a narrower icon.
+    readonly property real side: Math.min(width, height, 64)
 
     ItemTile {
         id: square

@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Tabiji
 
 // The widget states of an object while the game shows the object, for skins that
 // draw an object's parts themselves: null when the object is missing, inactive,

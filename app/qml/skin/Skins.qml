@@ -4,90 +4,173 @@ import Tabiji
 
 // The skin: the look of the game's own screens, each in a file of its own, found
 // by the path of the object it dresses. The generic view (SceneObjectView) asks
-// skinFor() once per object when it first builds; an object the skin does not
-// know is drawn by the generic view alone. A skin item fills its object's view,
-// gets the object and the view ("host"), and lists in `replaces` the generic
-// parts it draws itself. Skins only draw: what shows, where and when is the
-// scene's.
+// skinFor() once per object when it first builds; an object no entry names is
+// drawn by the generic view alone. A skin item fills its object's view, gets the
+// object and the view ("host"), and lists in `replaces` the generic parts it
+// draws itself. Skins only draw: what shows, where and when is the scene's.
+//
+// To add a skin: write its file here in skin/ (required properties `object` and
+// `host`, and `replaces`), then add one entry to `table` below: "path" is the
+// object's path, where "*" stands for any one name and "**" for any run of
+// names (none included); "skin" is the file's type. The first entry that
+// matches wins, so a narrower path goes above a wider one.
+// An entry for objects the game makes later (from a template) says "later":
+// only its parent's path must exist when the scene is first drawn. A path the
+// scene lacks is a warning, so a renamed object fails the tests instead of
+// quietly losing its skin.
 QtObject {
-    readonly property Component screenFrame: ScreenFrame {}
-    readonly property Component menuBar: MenuBar {}
-    readonly property Component menuTab: MenuTab {}
-    readonly property Component mainPanel: MainPanel {}
-    readonly property Component toast: ToastView {}
-    readonly property Component confirmDialog: ConfirmDialog {}
-    readonly property Component dialogCard: DialogCard {}
-    readonly property Component dialogButton: DialogButton {}
-    readonly property Component itemIcon: ItemIconView {}
-    readonly property Component generatePanel: GeneratePanel {}
-    readonly property Component recipeEntry: RecipeEntry {}
-    readonly property Component ingredientLine: IngredientLine {}
-    readonly property Component craftButton: CraftButton {}
-    readonly property Component inventoryScreen: InventoryScreen {}
-    readonly property Component inventoryChip: InventoryChip {}
-    readonly property Component inventoryEntry: InventoryEntry {}
-    readonly property Component craftTab: CraftTab {}
+    readonly property list<SkinEntry> table: [
+        // Wherever a screen shows an item.
+        SkinEntry { path: "**/ItemIcon"; later: true; skin: ItemIconView {} },
+        SkinEntry { path: "Canvas"; skin: ScreenFrame {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuTgls"; skin: MenuBar {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuTgls/*"; skin: MenuTab {} },
+        // The crafting screen.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/generate"; skin: GeneratePanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/generate/generatables/generatableParent/generatable"
+            later: true
+            skin: RecipeEntry {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/generate/ingredientParent/ingredient"
+            later: true
+            skin: IngredientLine {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/generate/generateBtn"; skin: CraftButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/generate/itemKindTgls/*"; skin: CraftTab {} },
+        // The inventory screen: its category tabs look like the crafting screen's.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory"; skin: InventoryScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/itemKindTgls/*"; skin: CraftTab {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/itemTglParent/itemTgl"
+            later: true
+            skin: InventoryEntry {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/sortTgls/*"
+            skin: InventoryChip {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/multiSelect"
+            skin: InventoryChip {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/inventory/itemView/favoriteTgl"
+            skin: InventoryChip {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: InventoryChip {} },
+        // Every other main panel.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
+        // Toasts and the confirm dialog.
+        SkinEntry { path: "Canvas/NortifyMgr/parent/nortify"; later: true; skin: ToastView {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel"; skin: ConfirmDialog {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card"; skin: DialogCard {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/ok"; skin: DialogButton {} },
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/cancel"; skin: DialogButton {} },
+        // The battle screen: the field, its caption, controls and log, and the
+        // parts of the avatars and pop-ups a battle makes.
+        SkinEntry { path: "Canvas/BattleWatch"; skin: BattleScreen {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/waveTxt"; skin: WaveCaption {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/speedTgl"; skin: BattleControl {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/stopTgl"; skin: BattleControl {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/escapeBtn"; skin: BattleControl {} },
+        SkinEntry { path: "Canvas/BattleWatch/logCtr"; skin: BattleLogStrip {} },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/playerAvatarParent/playerAvatar"
+            later: true
+            skin: BattleAvatarCard {}
+        },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/playerAvatarParent/*/portrait"
+            later: true
+            skin: PartyPortrait {}
+        },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/playerAvatarParent/*/skillPopup"
+            later: true
+            skin: SkillPopup {}
+        },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/enemyAvatarParent/*/portrait"
+            later: true
+            skin: EnemyPortrait {}
+        },
+        SkinEntry { path: "Canvas/BattleWatch/view/**/hpBar"; later: true; skin: HpBar {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/**/actParent/act"; later: true; skin: ActBar {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/**/damageTxt"; later: true; skin: DamageText {} }
+    ]
 
-    readonly property string menu: "Canvas/MenuCtr/"
-    readonly property string dialog: "Canvas/NortifyMgr/confirmPanel"
-    readonly property string generate: menu + "menuPanels/generate"
-    readonly property string inventory: menu + "menuPanels/inventory"
-
-    // The names worth a look at the path; every other object is passed over at once.
-    readonly property var names: ({
-        "Canvas": true, "menuTgls": true, "quest": true, "status": true, "inventory": true,
-        "generate": true, "setting": true, "nortify": true, "confirmPanel": true,
-        "card": true, "ok": true, "cancel": true, "ItemIcon": true,
-        "generatable": true, "ingredient": true, "generateBtn": true,
-        "right": true, "left": true, "head": true, "chest": true, "leg": true, "acc": true,
-        "all": true, "weapon": true, "armor": true, "new": true,
-        "rank": true, "rarity": true, "multiSelect": true, "favoriteTgl": true, "removeBtn": true,
-        "itemTgl": true
-    })
+    // The table's paths as regular expressions, made once.
+    readonly property var patterns: {
+        const made = []
+        for (let i = 0; i < table.length; ++i)
+            made.push(patternOf(table[i].path))
+        return made
+    }
+    // The roots whose entries were checked against the scene.
+    property var checked: ({})
+    // By object name, the entries (their places in the table) that can match an
+    // object of that name: those ending in it, and those ending in a wildcard.
+    property var candidates: ({})
 
     // The skin component for `object`, or null.
     function skinFor(object) {
-        const name = object.name
-        if (names[name] !== true)
-            return null
-        if (name === "ItemIcon")
-            return itemIcon
         const path = object.path()
-        const parent = path.substring(0, path.length - name.length - 1)
-        if (path === "Canvas")
-            return screenFrame
-        if (path === menu + "menuTgls")
-            return menuBar
-        if (parent === menu + "menuTgls")
-            return menuTab
-        if (path === generate)
-            return generatePanel
-        if (path === inventory)
-            return inventoryScreen
-        if (parent === menu + "menuPanels")
-            return mainPanel
-        if (name === "generatable" && parent === generate + "/generatables/generatableParent")
-            return recipeEntry
-        if (name === "ingredient" && parent === generate + "/ingredientParent")
-            return ingredientLine
-        if (path === generate + "/generateBtn")
-            return craftButton
-        if (parent === generate + "/itemKindTgls")
-            return craftTab
-        // The screen's category tabs look like the crafting screen's.
-        if (parent === inventory + "/itemKindTgls")
-            return craftTab
-        // Its other toggles and discard button, and its list's entries.
-        if (path.startsWith(inventory + "/"))
-            return name === "itemTgl" ? inventoryEntry : inventoryChip
-        if (name === "nortify" && parent === "Canvas/NortifyMgr/parent")
-            return toast
-        if (path === dialog)
-            return confirmDialog
-        if (path === dialog + "/card")
-            return dialogCard
-        if (parent === dialog + "/card" && (name === "ok" || name === "cancel"))
-            return dialogButton
+        if (path.indexOf("/") < 0)
+            check(path)
+        for (const i of candidatesFor(object.name)) {
+            if (patterns[i].test(path))
+                return table[i].skin
+        }
         return null
+    }
+
+    function candidatesFor(name) {
+        let found = candidates[name]
+        if (found === undefined) {
+            found = []
+            for (let i = 0; i < table.length; ++i) {
+                const last = table[i].path.substring(table[i].path.lastIndexOf("/") + 1)
+                if (last === name || last === "*" || last === "**")
+                    found.push(i)
+            }
+            candidates[name] = found
+        }
+        return found
+    }
+
+    function patternOf(path) {
+        let source = ""
+        for (const part of path.split("/")) {
+            if (part === "**")
+                source += "(?:[^/]+/)*"
+            else if (part === "*")
+                source += "[^/]+/"
+            else
+                source += part.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") + "/"
+        }
+        return new RegExp("^" + source.slice(0, -1) + "$")
+    }
+
+    // Warns of every entry under the root object `root` whose path (up to its
+    // first wildcard; its parent's, for objects made later) the scene lacks.
+    function check(root) {
+        if (checked[root])
+            return
+        checked[root] = true
+        for (let i = 0; i < table.length; ++i) {
+            const entry = table[i]
+            const parts = entry.path.split("/")
+            if (parts[0] !== root)
+                continue
+            let known = parts.slice(0, entry.later ? -1 : parts.length)
+            const wild = known.findIndex(part => part === "*" || part === "**")
+            if (wild >= 0)
+                known = known.slice(0, wild)
+            const at = known.join("/")
+            if (SceneBridge.find(at) === null)
+                console.warn("Skins: the scene has no " + at + " for the skin of " + entry.path)
+        }
     }
 }

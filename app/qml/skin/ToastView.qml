@@ -67,7 +67,7 @@ Item {
             text: toast.messageLabel ? toast.messageLabel.styledText : ""
             textFormat: Text.StyledText
             color: toast.messageLabel ? toast.messageLabel.color : "white"
-            font.pixelSize: toast.messageLabel ? Math.max(11, toast.messageLabel.fontSize) : 15
+            font.pixelSize: 15
             wrapMode: Text.Wrap
             maximumLineCount: toast.withItem ? 1 : 2
             elide: Text.ElideRight

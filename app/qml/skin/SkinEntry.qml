@@ -1,0 +1,10 @@
+import QtQuick
+
+// One entry of the skin table (Skins.table): the path pattern of the objects a
+// skin dresses, and the skin.
+QtObject {
+    required property string path
+    required property Component skin
+    // Made by the game later (from a template): only the parent's path is checked.
+    property bool later: false
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The game scene's paths that the smoke tour visits and the skin tests reach, in
+// one place, so that renaming an object in the scene means changing one line
+// (which objects wear which skin is the skin's own table, qml/skin/Skins.qml).
+namespace tabiji::app::paths {
+
+inline const QString MENU = "Canvas/MenuCtr";
+// The bottom menu's tabs, in menu order; each has a tab and a panel of that name.
+inline constexpr std::array<const char*, 5> PANELS = {"quest", "status", "inventory", "generate",
+                                                      "setting"};
+
+inline QString Tab(const QString& name) {
+  return MENU + "/menuTgls/" + name;
+}
+inline QString Panel(const QString& name) {
+  return MENU + "/menuPanels/" + name;
+}
+
+inline const QString GENERATE = MENU + "/menuPanels/generate";
+inline const QString INVENTORY = MENU + "/menuPanels/inventory";
+inline const QString ITEM_VIEW = INVENTORY + "/itemView";
+
+inline const QString BATTLE = "Canvas/BattleWatch";
+inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";
+
+inline const QString CONFIRM_DIALOG = "Canvas/NortifyMgr/confirmPanel";
+inline const QString CONFIRM_OK = CONFIRM_DIALOG + "/card/ok";
+inline const QString CONFIRM_CANCEL = CONFIRM_DIALOG + "/card/cancel";
+
+}  // namespace tabiji::app::paths
