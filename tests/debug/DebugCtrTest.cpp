@@ -19,6 +19,7 @@
 #include "support/GameFixture.h"
 #include "town/IQuestMap.h"
 #include "town/Place.h"
+#include "town/PlaceUnlock.h"
 
 namespace tabiji {
 namespace {
@@ -178,6 +179,46 @@ TEST(DebugCtrTest, TheMaterialGrantStaysWithinTheStackCap) {
 
   panel.Tap("RemoveAllIngs");
   EXPECT_TRUE(inventory.items.empty());
+}
+
+TEST(DebugCtrTest, TheRosterAndPlaceCommandsActOnEveryoneAndRefuseWhatCannotBe) {
+  DebugPanel panel;
+  auto& players = Game().partyMgr->players;
+  const size_t jobs = DB::Instance()->FindAllJob().size();
+
+  panel.Type("10001", "");  // above any attribute
+  panel.Tap("HireAll");
+  EXPECT_EQ(players.size(), 5u);
+  panel.Type("", "");  // the button's own 10
+  panel.Tap("HireAll");
+  ASSERT_EQ(players.size(), 5u + jobs);
+  EXPECT_EQ(players.back()->baseAttribute.GetList(), (std::vector<int32_t>{10, 10, 10, 10, 10}));
+  EXPECT_EQ(players.back()->position, 0);
+  panel.Tap("RemoveNotPartyPlayers");
+  EXPECT_EQ(players.size(), 5u) << "the hired stood in no party slot";
+
+  const int32_t points = DB::Instance()->places.back().point;
+  panel.Tap("AddPoint");
+  EXPECT_EQ(DB::Instance()->places.back().point, points + 100);
+  EXPECT_EQ(SaveMgr::Instance()->LoadPlacePoint()->at(DB::Instance()->places.back().id),
+            points + 100);
+  panel.Tap("InvestAll");
+  for (const PlaceUnlock& unlock : DB::Instance()->placeUnlocks) EXPECT_TRUE(unlock.unlocked);
+  EXPECT_EQ(panel.quest.calls.back(), "places");
+
+  const int32_t equipment = Game().inventoryMgr->EquipNum();
+  for (const char* typed : {"999", "x1"}) {
+    engine::LogCapture log;
+    panel.Type(typed, "");
+    panel.Tap("AddRareEquipByRank");
+    EXPECT_TRUE(log.Contains("AddRareEquipByRank refused")) << typed;
+  }
+  EXPECT_EQ(Game().inventoryMgr->EquipNum(), equipment);
+  panel.Type("", "");
+  panel.Tap("AddRareEquipByRank");
+  EXPECT_EQ(Game().inventoryMgr->EquipNum(), equipment + 1);
+  EXPECT_NE(panel.game.Toasts().front().find(" R:"), std::string::npos);
+  EXPECT_EQ(static_cast<int32_t>(SaveMgr::Instance()->LoadEquips()->size()), equipment + 1);
 }
 
 }  // namespace
