@@ -130,6 +130,14 @@ bool DebugCtr::HasQuestMap(std::string_view command) const {
   return false;
 }
 
+bool DebugCtr::CanStartAdventure(std::string_view command) const {
+  if (!HasQuestMap(command)) return false;
+  // A second one would take the place of the running adventure and lose it.
+  if (!questMap->HasAdventure()) return true;
+  Refuse(command, "an adventure is running");
+  return false;
+}
+
 void DebugCtr::Rate() {
   GameMgr::Instance()->Rate();
 }
@@ -138,7 +146,7 @@ void DebugCtr::QuickQuestAdv(int32_t placeId) {
   constexpr std::string_view COMMAND = "QuickQuestAdv";
   std::optional<int32_t> id = Typed(commonInputField.Get(), placeId, 0, COMMAND);
   const Place* place = id ? ExistingPlace(*id, COMMAND) : nullptr;
-  if (place == nullptr || !HasQuestMap(COMMAND)) return;
+  if (place == nullptr || !CanStartAdventure(COMMAND)) return;
   const AdventureData data(place, engine::Clock::Now(), 1, 1);
   questMap->InstantiateAdventure(data);
   Saved([&](SaveMgr& save) { save.SaveQuestAdventure(data); }, [] {});
@@ -148,7 +156,7 @@ void DebugCtr::QuickBattle(int32_t placeId) {
   constexpr std::string_view COMMAND = "QuickBattle";
   std::optional<int32_t> id = Typed(commonInputField.Get(), placeId, 0, COMMAND);
   const Place* place = id ? ExistingPlace(*id, COMMAND) : nullptr;
-  if (place == nullptr || !HasQuestMap(COMMAND)) return;
+  if (place == nullptr || !CanStartAdventure(COMMAND)) return;
   questMap->InstantiateAdventure(
       AdventureData(place, engine::Clock::Now().AddHours(-DAY_HOURS), 1, 1));
   questMap->FinishQuest();
@@ -158,7 +166,7 @@ void DebugCtr::QuickEndQuestAdv() {
   constexpr std::string_view COMMAND = "QuickEndQuestAdv";
   std::optional<int32_t> multi = Read(commonInputField.Get(), COMMAND);
   std::optional<int32_t> difficulty = Read(difficultInputField.Get(), COMMAND);
-  if (!multi || !difficulty || !HasQuestMap(COMMAND)) return;
+  if (!multi || !difficulty || !CanStartAdventure(COMMAND)) return;
   const Place* place = questMap->SelectedPlace();
   if (place == nullptr) {
     Refuse(COMMAND, "the place screen shows no place");

@@ -70,6 +70,8 @@ class DebugCtr : public engine::Component {
   // The place with that id, or nothing (logged).
   static const Place* ExistingPlace(int32_t id, std::string_view command);
   bool HasQuestMap(std::string_view command) const;
+  // There is a quest map and no adventure runs on it (else logged).
+  bool CanStartAdventure(std::string_view command) const;
   // The typed amount (the button's own when the field shows 1); never below 0.
   std::optional<int32_t> Amount(int32_t fallback, std::string_view command) const;
   // Five of the first rank's material of that kind.

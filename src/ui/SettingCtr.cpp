@@ -100,6 +100,10 @@ void SettingCtr::ShowRebirthPoint() {
 }
 
 void SettingCtr::TapRebirthBtn() {
+  if (reborn_) {
+    Toast(RESTART_FIRST);
+    return;
+  }
   Ask("転生しますか？\n引き継ぎ可能:素材、製造回数、スキップ石\n入手転生ポイント5\n*"
       "ゲームの再起動が必要です",
       this, [](SettingCtr& s) { s.Rebirth(); });
@@ -107,7 +111,9 @@ void SettingCtr::TapRebirthBtn() {
 
 void SettingCtr::Rebirth() {
   GameMgr* game = GameMgr::Instance();
-  if (!game->Rebirth()) return;  // the game is as it was, and the player was told
+  if (reborn_ || !game->Rebirth())
+    return;  // a failure: the game is as it was, and the player was told
+  reborn_ = true;
   // The save no longer holds the running adventure; the map lets go of it too.
   game->resumedAdventure.reset();
   if (questMap != nullptr && questMap->HasAdventure()) questMap->DestroyAdventure();

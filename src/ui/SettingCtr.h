@@ -32,6 +32,8 @@ class SettingCtr : public SingletonComponent<SettingCtr> {
   static constexpr std::string_view NOT_ENOUGH_POINT = "転生ポイントが足りません";
   static constexpr std::string_view LEVEL_AT_END = "これ以上レベルを上げられません";
   static constexpr std::string_view REBIRTH_DONE = "転生しました\nゲームを再起動してください";
+  // A second rebirth before the restart would pay its points again for the same clear.
+  static constexpr std::string_view RESTART_FIRST = "ゲームを再起動してください";
   // The export sits in the save's own folder under this name; the import reads it back.
   static constexpr std::string_view EXPORT_FILE = "tabiji-export.json";
 
@@ -78,6 +80,9 @@ class SettingCtr : public SingletonComponent<SettingCtr> {
   void Rebirth();
   void LvUp(int32_t type, int64_t price);
   void SaveVolumes();
+
+  // Set by a rebirth; the clears it deleted from the save stay in memory until the restart.
+  bool reborn_ = false;
   void Import(const std::string& path);
 };
 

@@ -118,16 +118,25 @@ TEST(DebugCtrTest, AnAdventureFromFieldsThatHoldNoValidNumberIsRefusedWithALogLi
   EXPECT_TRUE(panel.quest.calls.empty());
   EXPECT_FALSE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
 
+  panel.Type("", "");  // the button's own place
+  panel.Tap("QuickQuestAdv");
+  ASSERT_EQ(panel.quest.started.size(), 1u);
+  EXPECT_EQ(panel.quest.started.back().place->id, 1);
+  EXPECT_TRUE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
+  {
+    engine::LogCapture log;
+    panel.Tap("QuickBattle");
+    EXPECT_TRUE(log.Contains("QuickBattle refused: an adventure is running"));
+    EXPECT_EQ(panel.quest.started.size(), 1u);
+  }
+
+  panel.quest.started.clear();  // the adventure ended
+  panel.quest.calls.clear();
   panel.Type("2", std::to_string(difficulties));
   panel.Tap("QuickEndQuestAdv");
   EXPECT_EQ(panel.quest.calls, (std::vector<std::string>{"instantiate", "succeed", "won"}));
   EXPECT_EQ(panel.quest.started.back().timeMulti, 2);
   EXPECT_EQ(panel.quest.started.back().difficulty, difficulties);
-
-  panel.Type("", "");  // the button's own place
-  panel.Tap("QuickQuestAdv");
-  EXPECT_EQ(panel.quest.started.back().place->id, 1);
-  EXPECT_TRUE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
 }
 
 TEST(DebugCtrTest, ExperienceAndMoneyTakeTheButtonsAmountWhenTheFieldShowsOne) {

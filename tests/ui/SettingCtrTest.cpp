@@ -152,6 +152,9 @@ TEST(SettingCtrTest, RebirthKeepsMaterialsCraftCountsAndStonesAndResetsTheRestAf
     EXPECT_EQ(game.rebirthPoint, 5);
     EXPECT_EQ(screen.game.LabelText(PANEL + "rebirthPointTxt"), "5");
     EXPECT_EQ(game.inventoryMgr->EquipNum(), 5) << "only the first party's pieces";
+    screen.game.Tap(PANEL + "rebirthBtn");
+    EXPECT_EQ(screen.game.Toasts().front(), "ゲームを再起動してください");
+    EXPECT_EQ(game.rebirthPoint, 5) << "the same clear pays once";
     for (const auto& item : game.inventoryMgr->items) EXPECT_FALSE(item->favorite);
     screen.Screen().questMap = nullptr;
   }
