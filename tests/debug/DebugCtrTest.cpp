@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleWatch.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "debug/DebugCtr.h"
+#include "debug/PracticeBattle.h"
 #include "engine/Log.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -228,6 +230,18 @@ TEST(DebugCtrTest, TheRosterAndPlaceCommandsActOnEveryoneAndRefuseWhatCannotBe) 
   EXPECT_EQ(Game().inventoryMgr->EquipNum(), equipment + 1);
   EXPECT_NE(panel.game.Toasts().front().find(" R:"), std::string::npos);
   EXPECT_EQ(static_cast<int32_t>(SaveMgr::Instance()->LoadEquips()->size()), equipment + 1);
+}
+
+TEST(DebugCtrTest, AllKillEndsTheWaveAsWon) {
+  DebugPanel panel;
+  auto* practice = panel.game.Scene().FindFirstActive<PracticeBattle>();
+  ASSERT_TRUE(practice->BeginAtPlace(DB::Instance()->places.front().id));
+  BattleWatch& watch = *panel.debug.watch;
+  for (int i = 0; i < 90 && watch.enemies.empty(); ++i) panel.game.RunFrames(1);
+  ASSERT_FALSE(watch.enemies.empty());
+  EXPECT_FALSE(watch.IsAllEnemyDead());
+  panel.Tap("AllKill");
+  EXPECT_TRUE(watch.IsAllEnemyDead());
 }
 
 }  // namespace
