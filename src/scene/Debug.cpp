@@ -22,7 +22,7 @@ struct Command {
 };
 
 // The buttons in panel order, with the arguments fixed here.
-const std::array<Command, 17> COMMANDS = {{
+const std::array<Command, 18> COMMANDS = {{
     {"QuickQuestAdv", "冒険開始", [](DebugCtr& d) { d.QuickQuestAdv(1); }},
     {"QuickBattle", "即戦闘", [](DebugCtr& d) { d.QuickBattle(1); }},
     {"QuickEndQuestAdv", "即勝利", [](DebugCtr& d) { d.QuickEndQuestAdv(); }},
@@ -40,6 +40,7 @@ const std::array<Command, 17> COMMANDS = {{
     {"InvestAll", "全開拓", [](DebugCtr& d) { d.InvestAll(); }},
     {"OpenPlace", "全地域", [](DebugCtr& d) { d.OpenPlace(); }},
     {"ShowNortify", "通知", [](DebugCtr& d) { d.ShowNortify(); }},
+    {"Rate", "レビュー依頼", [](DebugCtr& d) { d.Rate(); }},
 }};
 
 engine::Label& Caption(engine::GameObject& parent, const char* name, std::string text) {

@@ -7,6 +7,7 @@
 #include "battle/BattleWatch.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
+#include "core/AppSettings.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "debug/DebugCtr.h"
@@ -230,6 +231,14 @@ TEST(DebugCtrTest, TheRosterAndPlaceCommandsActOnEveryoneAndRefuseWhatCannotBe) 
   EXPECT_EQ(Game().inventoryMgr->EquipNum(), equipment + 1);
   EXPECT_NE(panel.game.Toasts().front().find(" R:"), std::string::npos);
   EXPECT_EQ(static_cast<int32_t>(SaveMgr::Instance()->LoadEquips()->size()), equipment + 1);
+}
+
+TEST(DebugCtrTest, TheReviewRequestOpensTheStorePageOnOk) {
+  DebugPanel panel;
+  panel.Tap("Rate");
+  panel.game.Tap("Canvas/NortifyMgr/confirmPanel/card/ok");
+  EXPECT_EQ(panel.game.Platform().OpenedURLs(),
+            std::vector<std::string>{AppSettings::Current().storePageUrl});
 }
 
 TEST(DebugCtrTest, AllKillEndsTheWaveAsWon) {
