@@ -110,12 +110,18 @@ void SettingCtr::TapRebirthBtn() {
 }
 
 void SettingCtr::Rebirth() {
-  GameMgr* game = GameMgr::Instance();
-  if (reborn_ || !game->Rebirth())
-    return;  // a failure: the game is as it was, and the player was told
+  if (reborn_) return;
+  // On a failed save the game is as it was and the player is offered a retry;
+  // the rest follows once the rebirth is saved, by the retry too.
+  GameMgr::Instance()->Rebirth([self = engine::Ref<SettingCtr>(this)] {
+    if (SettingCtr* s = self.Get()) s->AfterRebirth();
+  });
+}
+
+void SettingCtr::AfterRebirth() {
   reborn_ = true;
   // The save no longer holds the running adventure; the map lets go of it too.
-  game->resumedAdventure.reset();
+  GameMgr::Instance()->resumedAdventure.reset();
   if (questMap != nullptr && questMap->HasAdventure()) questMap->DestroyAdventure();
   InitRebirthLvs();
   Toast(REBIRTH_DONE);

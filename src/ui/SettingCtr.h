@@ -78,6 +78,7 @@ class SettingCtr : public SingletonComponent<SettingCtr> {
   void InitRebirthLvs();
   void ShowRebirthPoint();
   void Rebirth();
+  void AfterRebirth();
   void LvUp(int32_t type, int64_t price);
   void SaveVolumes();
 

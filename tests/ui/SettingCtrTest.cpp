@@ -359,7 +359,13 @@ TEST(SettingCtrTest, AFailedSaveLeavesBonusesEquipmentAndTheRunningAdventureAsTh
   screen.Ok();
   EXPECT_TRUE(quest.running) << "an unsaved rebirth keeps the adventure";
   EXPECT_EQ(game.rebirthPoint, 10);
+
+  // The player's retry, once the store writes again, finishes the rebirth.
   store->SetWriteFault(nullptr);
+  screen.Ok();
+  EXPECT_EQ(game.rebirthPoint, 15);
+  EXPECT_FALSE(quest.running) << "the retried rebirth removes the adventure too";
+  EXPECT_EQ(screen.game.Toasts().front(), "転生しました\nゲームを再起動してください");
   screen.Screen().questMap = nullptr;
 }
 
