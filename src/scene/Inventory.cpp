@@ -97,10 +97,11 @@ engine::Template ItemTglTemplate() {
           }};
 }
 
-void BuildItemView(engine::GameObject& screen, InventoryCtr& inventory) {
+}  // namespace
+
+ItemView& BuildItemView(engine::GameObject& screen) {
   engine::GameObject& object = screen.CreateChild("itemView");
   auto& view = object.AddComponent<ItemView>();
-  inventory.itemView = &view;
 
   engine::GameObject& sorts = object.CreateChild("sortTgls");
   engine::ToggleGroup& sortGroup = ExclusiveGroup(sorts);
@@ -123,9 +124,8 @@ void BuildItemView(engine::GameObject& screen, InventoryCtr& inventory) {
   engine::Toggle& favorite = CaptionedToggle(object, "favoriteTgl", "お気に入り");
   favorite.GetGameObject().AddComponent<FavTgl>().view = &view;
   view.favoriteTgl = &favorite;
+  return view;
 }
-
-}  // namespace
 
 void BuildInventory(engine::GameObject& panel) {
   auto& inventory = panel.AddComponent<InventoryCtr>();
@@ -140,7 +140,7 @@ void BuildInventory(engine::GameObject& panel) {
   }
   inventory.itemNumTxt = &Caption(panel, "itemNumTxt", "");
 
-  BuildItemView(panel, inventory);
+  inventory.itemView = &BuildItemView(panel);
 
   engine::GameObject& remove = panel.CreateChild("removeBtn");
   remove.AddComponent<engine::Button>().onClick.AddListener(

@@ -10,6 +10,8 @@ class Scene;
 
 namespace tabiji {
 
+class ItemView;
+
 // The pieces BuildGameScene puts together, one file each.
 
 // The managers without a screen of their own: game manager (with party and
@@ -28,6 +30,13 @@ void BuildBattle(engine::Scene& scene, engine::GameObject& canvas);
 
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
+
+// The item list with its sorts, multi-selection, details and favourite mark,
+// as object "itemView" of `screen`.
+ItemView& BuildItemView(engine::GameObject& screen);
+
+// The status screen on its main panel: roster, details, slots, skills, party.
+void BuildStatus(engine::GameObject& panel);
 
 // The inventory screen on its main panel: category tabs, the item list and discard.
 void BuildInventory(engine::GameObject& panel);
