@@ -36,8 +36,8 @@ void MenuCtr::ShowPanel(size_t index) {
   // The screens that refresh themselves when their tab opens join here as they land.
   engine::GameObject* shown = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
   if (shown == nullptr) return;
-  if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
   if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
+  if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
   if (auto* status = shown->GetComponent<StatusCtr>()) status->Open();
 }
 
