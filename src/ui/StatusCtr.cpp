@@ -24,6 +24,7 @@
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
 #include "ui/BodypartBtn.h"
+#include "ui/DestroyEntriesNow.h"
 #include "ui/ImageMgr.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SkillInfoPanel.h"
@@ -41,18 +42,6 @@ void Toast(std::string_view text) {
 
 void SetText(const engine::Ref<engine::Label>& label, std::string text) {
   if (engine::Label* l = label.Get()) l->SetText(std::move(text));
-}
-
-// Takes a list's entries away now, so neither the player nor a toggle group
-// meets them again before the end of the frame destroys them.
-void ClearNow(engine::GameObject* parent) {
-  if (parent == nullptr) return;
-  for (const auto& child : parent->Children()) {
-    if (child->IsDestroyPending()) continue;
-    if (auto* toggle = child->GetComponent<engine::Toggle>()) toggle->SetGroup(nullptr);
-    child->SetActive(false);
-    parent->GetScene().Destroy(*child);
-  }
 }
 
 PartyMgr* Roster() {
@@ -124,7 +113,7 @@ void StatusCtr::GenPlayerTgls() {
   engine::GameObject* parent = playerParent.Get();
   const PartyMgr* party = Roster();
   if (parent == nullptr || party == nullptr) return;
-  ClearNow(parent);
+  DestroyEntriesNow(parent);
   currentPlayerTgl = nullptr;
   auto* group = parent->GetComponent<engine::ToggleGroup>();
 
@@ -208,7 +197,7 @@ void StatusCtr::ShowStatusAndEquipImgs() {
 void StatusCtr::ShowEquipment(const Player& p) {
   engine::GameObject* parent = rightPanelParent.Get();
   if (parent == nullptr) return;
-  ClearNow(parent);
+  DestroyEntriesNow(parent);
   AddTitle(*parent, titleIgnoreRayoutPrefab, "EQUIP");
   for (Bodypart bp : Player::BODYPARTS) {
     engine::GameObject& slot = GetScene().Instantiate(equipPrefab, parent);
@@ -291,7 +280,7 @@ void StatusCtr::TapShowSKillBtn() {
   const std::shared_ptr<Player> p = CurrentPlayer();
   engine::GameObject* parent = skillParent.Get();
   if (p == nullptr || parent == nullptr) return;
-  ClearNow(parent);
+  DestroyEntriesNow(parent);
   if (p->job == nullptr) return;
   const Job& job = *p->job;
   const ImageMgr* images = ImageMgr::Instance();
@@ -415,7 +404,7 @@ void StatusCtr::ShowAllPlayersBtn(TacticsPlayerBtn& btn) {
   if (chooser == nullptr || parent == nullptr) return;
   chooser->SetActive(true);
   selectedTacticsPos = btn.position;
-  ClearNow(parent);
+  DestroyEntriesNow(parent);
   for (const auto& candidate : party->PlayersNotInParty()) {
     engine::GameObject& entry = GetScene().Instantiate(tacticsPlayerSelectBtnPrefab, parent);
     if (auto* tgl = entry.GetComponent<TacticsPlayerTgl>()) tgl->Init(candidate);

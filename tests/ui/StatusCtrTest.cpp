@@ -17,6 +17,7 @@
 #include "items/Equip.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
+#include "support/FailingStore.h"
 #include "support/GameFixture.h"
 #include "support/SaveProbe.h"
 #include "ui/ImageMgr.h"
@@ -29,17 +30,6 @@ namespace {
 const std::string SCREEN = "Canvas/MenuCtr/menuPanels/status/";
 const std::string PICKER = SCREEN + "itemView/";
 const std::string CHOOSER = SCREEN + "tacticsPlayerSelectPanel/";
-
-// A store that refuses every write while `full`, as a full disk does.
-class FailingStore : public engine::SqliteSaveStore {
- public:
-  FailingStore() : SqliteSaveStore(":memory:") {}
-  bool full = false;
-  void Write(std::string_view key, const nlohmann::json& value) override {
-    if (full) throw engine::SaveStoreError("save store: database or disk is full");
-    SqliteSaveStore::Write(key, value);
-  }
-};
 
 // The game with the status tab open, and what its player sees and taps.
 struct StatusScreen {
@@ -282,7 +272,7 @@ TEST(StatusCtrTest, PartyPositionsEmptyAtOnceAndFillFromTheChooser) {
 }
 
 TEST(StatusCtrTest, AChangeThatCannotBeSavedIsUndone) {
-  auto store = std::make_shared<FailingStore>();
+  auto store = std::make_shared<test::FailingStore>();
   StatusScreen s(store);
   store->full = true;
   ASSERT_TRUE(s.game.Tap(SCREEN + "autoEquipBtn"));
