@@ -10,6 +10,8 @@ class Scene;
 
 namespace tabiji {
 
+class AdventureCtr;
+class AdventureEventCtr;
 class ItemView;
 
 // The pieces BuildGameScene puts together, one file each.
@@ -37,6 +39,15 @@ ItemView& BuildItemView(engine::GameObject& screen);
 
 // The status screen on its main panel: roster, details, slots, skills, party.
 void BuildStatus(engine::GameObject& panel);
+// The running adventure's small view on the quest map: the time left, stop and
+// skip while running, finish once complete.
+engine::Template QuestAdventureTemplate();
+// The event panel of the adventure run's screen and the player of its events.
+AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent);
+// The adventure run over `canvas`: on the battle screen (built before it) the
+// place's backdrop and the event panel, and the result panel with its entry
+// templates. The quest map and its panel are wired by whoever holds them.
+AdventureCtr& BuildAdventureRun(engine::GameObject& canvas);
 
 // The inventory screen on its main panel: category tabs, the item list and discard.
 void BuildInventory(engine::GameObject& panel);
