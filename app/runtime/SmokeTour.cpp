@@ -389,7 +389,7 @@ void SmokeTour::BuildStatusSteps(qint64 frame) {
     Check(!ActiveAt(screen + "tacticsPlayerSelectPanel") && party.size() == 5 &&
               party.back()->position == 5,
           "the candidate takes the empty position");
-    window_.resize(1180, 820);
+    window_.resize(1180, 844);
   });
   At(frame + 58, [this] { Shot("status-wide"); });
   At(frame + 60, [this] { window_.resize(390, 844); });

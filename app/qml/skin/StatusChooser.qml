@@ -51,7 +51,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: sheet.candidates ? sheet.candidates.children : null
+        // Cards are made as they come into sight, never ahead (see ListArea).
         reuseItems: false
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {}
         delegate: Item {
             id: entry

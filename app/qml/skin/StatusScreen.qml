@@ -57,7 +57,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: screen.roster ? screen.roster.children : null
+        // Cards are made as they come into sight, never ahead (see ListArea).
         reuseItems: false
+        cacheBuffer: 0
         delegate: Item {
             id: card
             required property SceneObject object
