@@ -322,6 +322,17 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
 
 void SmokeTour::BuildStatusSteps(qint64 frame) {
   const QString screen = paths::STATUS + "/";
+  // The page of the selected adventurer's details.
+  auto details = [this]() -> QQuickItem* {
+    std::vector<QQuickItem*> stack{window_.contentItem()};
+    while (!stack.empty()) {
+      QQuickItem* item = stack.back();
+      stack.pop_back();
+      if (item->objectName() == "statusDetails") return item;
+      for (QQuickItem* child : item->childItems()) stack.push_back(child);
+    }
+    return nullptr;
+  };
   auto selected = [] {
     const StatusCtr* status = StatusCtr::Instance();
     return status != nullptr ? status->CurrentPlayer() : nullptr;
@@ -359,15 +370,8 @@ void SmokeTour::BuildStatusSteps(qint64 frame) {
     Shot("status-equipped");
   });
   // The party's positions lie below the slots: the page is scrolled to them.
-  At(frame + 31, [this, screen] {
-    QQuickItem* page = nullptr;
-    std::vector<QQuickItem*> stack{window_.contentItem()};
-    while (!stack.empty() && page == nullptr) {
-      QQuickItem* item = stack.back();
-      stack.pop_back();
-      if (item->objectName() == "statusDetails") page = item;
-      for (QQuickItem* child : item->childItems()) stack.push_back(child);
-    }
+  At(frame + 31, [this, screen, details] {
+    QQuickItem* page = details();
     QQuickItem* position = ViewOf(bridge_.find(screen + "tacticsPlayerBtns/pos5"));
     Check(page != nullptr && position != nullptr, "the status page shows the party's positions");
     if (page == nullptr || position == nullptr) return;
@@ -384,11 +388,12 @@ void SmokeTour::BuildStatusSteps(qint64 frame) {
     Shot("status-chooser");
   });
   TapAt(frame + 44, screen + "tacticsPlayerSelectPanel/tacticsPlayerSelectParent/candidate");
-  At(frame + 50, [this, screen] {
+  At(frame + 50, [this, screen, details] {
     const auto party = GameMgr::Instance()->partyMgr->Party();
     Check(!ActiveAt(screen + "tacticsPlayerSelectPanel") && party.size() == 5 &&
               party.back()->position == 5,
           "the candidate takes the empty position");
+    if (QQuickItem* page = details()) page->setProperty("contentY", 0);
     window_.resize(1180, 844);
   });
   At(frame + 58, [this] { Shot("status-wide"); });

@@ -164,7 +164,8 @@ Item {
                 id: slotGrid
                 columns: 3
                 spacing: 6
-                readonly property real cell: (column.width - 2 * spacing) / 3
+                // Icon-sized cells: on a wide window the grid does not stretch past them.
+                readonly property real cell: Math.min(180, (column.width - 2 * spacing) / 3)
                 Repeater {
                     model: screen.slots ? screen.slots.children : null
                     delegate: Item {
@@ -203,7 +204,7 @@ Item {
                         required property SceneObject object
                         readonly property bool isPosition: position.object.name.startsWith("pos")
                         visible: isPosition
-                        width: isPosition ? Math.floor((column.width - 4 * 6) / 5) - 1 : 0
+                        width: isPosition ? Math.min(120, Math.floor((column.width - 4 * 6) / 5) - 1) : 0
                         height: isPosition ? 96 : 0
                         SceneObjectView {
                             object: position.object
