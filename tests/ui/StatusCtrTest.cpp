@@ -264,6 +264,12 @@ TEST(StatusCtrTest, PartyPositionsEmptyAtOnceAndFillFromTheChooser) {
   EXPECT_EQ(again.Named("ヒート")->position, 2);
   EXPECT_EQ(again.Named("アルス")->position, 0);
 
+  // Five members already (two share a position in a damaged save): no sixth.
+  again.Named("アルス")->SetPosition(1);
+  again.TapPosition(3);
+  EXPECT_EQ(again.LastToast(), StatusCtr::PARTY_FULL_REFUSED);
+  EXPECT_FALSE(again.Shown(CHOOSER));
+
   // While an adventure runs, the party stays as it is.
   store->Write(SaveMgr::ADVENTURE, nlohmann::json::object());
   again.TapPosition(1);
