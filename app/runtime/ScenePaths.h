@@ -23,6 +23,7 @@ inline QString Panel(const QString& name) {
 inline const QString GENERATE = MENU + "/menuPanels/generate";
 inline const QString INVENTORY = MENU + "/menuPanels/inventory";
 inline const QString ITEM_VIEW = INVENTORY + "/itemView";
+inline const QString STATUS = MENU + "/menuPanels/status";
 
 inline const QString SETTING = MENU + "/menuPanels/setting";
 inline const QString SETTING_MENU = SETTING + "/menu";

@@ -19,7 +19,8 @@ rm -rf "$shots"
 for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
             crafting-selected crafting-crafted crafting-wide \
             tab-pressed toasts confirm video video-reward inventory inventory-confirm \
-            inventory-multi inventory-wide inventory-materials setting setting-rebirth-locked \
+            inventory-multi inventory-wide inventory-materials status status-picker \
+            status-equipped status-party status-chooser status-wide setting setting-rebirth-locked \
             setting-rebirth setting-rebirth-wide setting-wide battle-fight battle-wave battle-end; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
