@@ -1,0 +1,371 @@
+#include "runtime/PlayTour.h"
+
+#include <QFile>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <algorithm>
+
+#include "bridge/SceneBridge.h"
+#include "characters/PartyMgr.h"
+#include "characters/Player.h"
+#include "core/GameMgr.h"
+#include "data/DB.h"
+#include "data/Recipe.h"
+#include "engine/Scene.h"
+#include "engine/widgets/Slider.h"
+#include "items/Equip.h"
+#include "items/GenerateCtr.h"
+#include "items/Ingredient.h"
+#include "items/InventoryMgr.h"
+#include "runtime/ScenePaths.h"
+#include "ui/BodypartBtn.h"
+#include "ui/ItemIcon.h"
+#include "ui/SoundMgr.h"
+#include "ui/StatusCtr.h"
+
+namespace tabiji::app {
+namespace {
+
+const QString PICKER = paths::STATUS + "/itemView";
+const QString BGM_SLIDER = paths::SETTING + "/bgm";
+
+QString Volume(float value) {
+  return QString::number(value, 'f', 3);
+}
+
+// One line of the notes, whatever the game's text holds.
+QString Line(const std::string& text) {
+  return QString::fromStdString(text).replace('\n', " | ").replace('\t', ' ');
+}
+
+QString SlotPath(Bodypart bp) {
+  return paths::STATUS + "/rightPanelParent/" + QString::fromUtf8(BodypartBtn::NameOf(bp).data());
+}
+
+}  // namespace
+
+PlayTour::PlayTour(QQuickWindow& window, SceneBridge& bridge, QString screenshotDir,
+                   QString notesFile, Mode mode, QObject* parent)
+    : QObject(parent),
+      hand_(window, bridge, std::move(screenshotDir), mode == Mode::Play ? "play" : "check"),
+      notes_(std::move(notesFile)) {
+  if (mode == Mode::Play) {
+    BuildPlay();
+  } else {
+    BuildCheck();
+  }
+}
+
+PlayTour::State PlayTour::Snapshot() {
+  State state;
+  const GameMgr* game = GameMgr::Instance();
+  if (game == nullptr || game->partyMgr == nullptr || game->inventoryMgr == nullptr) return state;
+  state["stones"] = QString::number(game->stone);
+  state["money"] = QString::number(game->money);
+  if (const SoundMgr* sound = SoundMgr::Instance()) {
+    state["volume bgm"] = Volume(sound->BGMVolume());
+    state["volume se"] = Volume(sound->SEVolume());
+  }
+  for (const ClearData& clear : game->cleardDataList) {
+    QStringList difficulties;
+    for (int32_t id : clear.difficultyIdSet) difficulties << QString::number(id);
+    state[QString("cleared place %1").arg(clear.placeId)] = difficulties.join(' ');
+  }
+  if (const DB* db = DB::Instance()) {
+    for (const Recipe& recipe : db->recipes) {
+      if (recipe.generateNum > 0) {
+        state[QString("recipe %1 crafted").arg(recipe.id)] = QString::number(recipe.generateNum);
+      }
+    }
+  }
+  const auto& players = game->partyMgr->players;
+  for (size_t i = 0; i < players.size(); ++i) {
+    const Player& p = *players[i];
+    const QString who = QString("adventurer %1").arg(i);
+    state[who] = QString("%1 exp %2 position %3").arg(Line(p.name)).arg(p.totalExp).arg(p.position);
+    for (Bodypart bp : Player::BODYPARTS) {
+      const std::shared_ptr<Equip> equip = p.FindEquipped(bp);
+      state[who + " wears " + QString::fromUtf8(BodypartBtn::NameOf(bp).data())] =
+          equip != nullptr ? Line(equip->Name() + " " + equip->ToString()) : "-";
+    }
+  }
+  QStringList equipment;
+  for (const auto& item : game->inventoryMgr->items) {
+    if (const auto* material = dynamic_cast<const Ingredient*>(item.get())) {
+      state["material " + Line(material->Name())] = QString::number(material->num);
+    } else {
+      equipment << Line(item->Name() + " " + item->ToString());
+    }
+  }
+  equipment.sort();
+  state["equipment"] = equipment.join(" / ");
+  return state;
+}
+
+void PlayTour::Then(QString what, std::function<bool()> ready, qint64 delay,
+                    std::function<void()> run, qint64 patience) {
+  steps_.push_back({std::move(what), std::move(ready), delay, std::move(run), patience});
+}
+
+void PlayTour::Tap(const QString& path, qint64 delay, QPointF where) {
+  Then(
+      path + " shows", [this, path] { return hand_.Shows(hand_.Bridge().find(path)); }, delay,
+      [this, path, where] { hand_.Mouse(path, true, where); });
+  Then(
+      "its release", [] { return true; }, 1,
+      [this, path, where] { hand_.Mouse(path, false, where); });
+}
+
+void PlayTour::TapTab(const QString& name) {
+  Tap(paths::Tab(name), 4);
+  Then(
+      "the " + name + " tab's panel shows",
+      [this, name] { return hand_.ActiveAt(paths::Panel(name)); }, 8, [] {});
+}
+
+qint64 PlayTour::FrameBudget() const {
+  qint64 budget = 0;
+  for (const Step& step : steps_) budget += step.patience + step.delay + 1;
+  return budget;
+}
+
+void PlayTour::OnFrame(qint64 frame) {
+  if (Finished()) return;
+  Step& step = steps_[next_];
+  if (waitingSince_ < 0) waitingSince_ = frame;
+  if (due_ < 0 && step.ready()) due_ = frame + step.delay;
+  if (due_ >= 0 && frame >= due_) {
+    ++next_;
+    waitingSince_ = -1;
+    due_ = -1;
+    step.run();
+    if (Finished()) emit finished();
+  } else if (frame - waitingSince_ > step.patience) {
+    hand_.Check(false, step.what);
+    Stop();
+  }
+}
+
+void PlayTour::Stop() {
+  next_ = steps_.size();
+  emit finished();
+}
+
+void PlayTour::BuildPlay() {
+  Then(
+      "the quest map shows at start", [this] { return hand_.ActiveAt(paths::Panel("quest")); }, 10,
+      [this] {
+        before_ = Snapshot();
+        hand_.Check(!before_.empty(), "a new game has a party and an inventory");
+        hand_.Shot("play-start");
+      });
+  BuildEquipSteps();
+  BuildCraftSteps();
+  BuildVolumeSteps();
+  Then(
+      "the last screen", [] { return true; }, 4,
+      [this] {
+        const State after = Snapshot();
+        // What the player did shows in the game's state.
+        auto changed = [&](const QString& key) {
+          const auto was = before_.find(key);
+          const auto is = after.find(key);
+          return is != after.end() && (was == before_.end() || was->second != is->second);
+        };
+        hand_.Check(changed(QString("adventurer 0 wears %1")
+                                .arg(QString::fromUtf8(
+                                    BodypartBtn::NameOf(static_cast<Bodypart>(slot_)).data()))),
+                    "the first adventurer wears something new");
+        hand_.Check(changed("volume bgm"), "the music's volume moved");
+        hand_.Check(changed("equipment"), "the crafted piece is in the inventory");
+        WriteNotes(after);
+      });
+}
+
+void PlayTour::BuildEquipSteps() {
+  // The first adventurer puts on a piece nobody wears, through the slot and the picker.
+  TapTab("status");
+  Then(
+      "the status screen selects the first adventurer",
+      [] {
+        const StatusCtr* status = StatusCtr::Instance();
+        const GameMgr* game = GameMgr::Instance();
+        return status != nullptr && game != nullptr && !game->partyMgr->players.empty() &&
+               status->CurrentPlayer() == game->partyMgr->players.front();
+      },
+      2,
+      [this] {
+        const GameMgr* game = GameMgr::Instance();
+        const Player& p = *game->partyMgr->players.front();
+        for (Bodypart bp : Player::BODYPARTS) {
+          for (const auto& item : game->inventoryMgr->Search(bp, p)) {
+            const auto* equip = dynamic_cast<const Equip*>(item.get());
+            if (equip != nullptr && game->partyMgr->WhoEquipped(*equip) == nullptr) {
+              worn_ = item;
+              slot_ = static_cast<int>(bp);
+              break;
+            }
+          }
+          if (worn_ != nullptr) break;
+        }
+        hand_.Check(worn_ != nullptr, "the inventory holds a piece the first adventurer can wear");
+        hand_.Shot("play-status");
+      });
+  Then(
+      "a slot to fill",
+      [this] {
+        return worn_ != nullptr &&
+               hand_.Shows(hand_.Bridge().find(SlotPath(static_cast<Bodypart>(slot_))));
+      },
+      0, [this] { hand_.Mouse(SlotPath(static_cast<Bodypart>(slot_)), true); });
+  Then(
+      "the slot's release", [] { return true; }, 1,
+      [this] { hand_.Mouse(SlotPath(static_cast<Bodypart>(slot_)), false); });
+  // The picker's entry that shows the chosen piece.
+  auto entry = [this]() -> SceneObject* {
+    engine::GameObject* list =
+        hand_.Bridge().GetScene().Find((PICKER + "/itemTglParent").toStdString());
+    if (list == nullptr) return nullptr;
+    for (const auto& child : list->Children()) {
+      const auto* icon = child->GetComponentInChildren<ItemIcon>(true);
+      if (!child->IsDestroyPending() && icon != nullptr && icon->item == worn_) {
+        return hand_.Bridge().Wrap(child.get());
+      }
+    }
+    return nullptr;
+  };
+  Then(
+      "the picker lists the piece", [this, entry] { return hand_.Shows(entry()); }, 4,
+      [this, entry] { hand_.Mouse(entry(), "the piece in the picker", true); });
+  Then(
+      "the piece's release", [] { return true; }, 1,
+      [this, entry] { hand_.Mouse(entry(), "the piece in the picker", false); });
+  Then(
+      "the piece is picked", [] { return true; }, 3, [this] { hand_.Shot("play-picker"); });
+  Tap(PICKER + "/equipBtn");
+  Then(
+      "the picker closes on 装備", [this] { return !hand_.ActiveAt(PICKER); }, 6,
+      [this] {
+        const Player& p = *GameMgr::Instance()->partyMgr->players.front();
+        hand_.Check(p.FindEquipped(static_cast<Bodypart>(slot_)) == worn_,
+                    "the first adventurer wears the picked piece");
+        hand_.Shot("play-equipped");
+      });
+}
+
+void PlayTour::BuildCraftSteps() {
+  // The second recipe, tapped and crafted once.
+  TapTab("generate");
+  auto entry = [this]() -> SceneObject* {
+    engine::GameObject* list = hand_.Bridge().GetScene().Find(
+        (paths::GENERATE + "/generatables/generatableParent").toStdString());
+    return list != nullptr && list->Children().size() >= 2
+               ? hand_.Bridge().Wrap(list->Children()[1].get())
+               : nullptr;
+  };
+  Then(
+      "the crafting screen lists two recipes", [this, entry] { return hand_.Shows(entry()); }, 0,
+      [this, entry] { hand_.Mouse(entry(), "the second recipe", true); });
+  auto crafted = std::make_shared<int32_t>(0);
+  Then(
+      "the recipe's release", [] { return true; }, 1,
+      [this, entry, crafted] { hand_.Mouse(entry(), "the second recipe", false); });
+  Then(
+      "the second recipe is selected",
+      [] {
+        const GenerateCtr* ctr = GenerateCtr::Instance();
+        DB* db = DB::Instance();
+        return ctr != nullptr && db->SearchUnlockedRecipes().size() >= 2 &&
+               ctr->selectRecipe == db->SearchUnlockedRecipes()[1];
+      },
+      3,
+      [this, crafted] {
+        *crafted = GenerateCtr::Instance()->selectRecipe->generateNum;
+        hand_.Shot("play-recipe");
+      });
+  Tap(paths::GENERATE + "/generateBtn");
+  Then(
+      "the craft button crafts the recipe once",
+      [crafted] {
+        const GenerateCtr* ctr = GenerateCtr::Instance();
+        return ctr->selectRecipe != nullptr && ctr->selectRecipe->generateNum == *crafted + 1;
+      },
+      10, [this] { hand_.Shot("play-crafted"); });
+}
+
+void PlayTour::BuildVolumeSteps() {
+  // The music's slider, tapped a third of the way along.
+  TapTab("setting");
+  auto was = std::make_shared<float>(0.0f);
+  Then(
+      "the settings show", [] { return SoundMgr::Instance() != nullptr; }, 0,
+      [was] { *was = SoundMgr::Instance()->BGMVolume(); });
+  Tap(BGM_SLIDER, 1, {0.3, 0.5});
+  Then(
+      "the music's volume follows the slider",
+      [was] { return SoundMgr::Instance()->BGMVolume() != *was; }, 4,
+      [this] { hand_.Shot("play-setting"); }, 20);
+}
+
+void PlayTour::BuildCheck() {
+  Then(
+      "the quest map shows after the restart",
+      [this] { return hand_.ActiveAt(paths::Panel("quest")); }, 10,
+      [this] {
+        hand_.Shot("check-start");
+        const State saved = ReadNotes();
+        hand_.Check(!saved.empty(), "the play run left its notes in " + notes_);
+        const State now = Snapshot();
+        for (const auto& [key, value] : saved) {
+          const auto found = now.find(key);
+          const QString is = found != now.end() ? found->second : "(nothing)";
+          hand_.Check(is == value,
+                      QString("after the restart, %1 is %2, not %3").arg(key, is, value));
+        }
+        for (const auto& [key, value] : now) {
+          hand_.Check(saved.count(key) > 0, "after the restart, a new " + key + ": " + value);
+        }
+      });
+  // Each changed screen as the player finds it again.
+  TapTab("status");
+  Then(
+      "the status screen", [] { return true; }, 2, [this] { hand_.Shot("check-status"); });
+  TapTab("generate");
+  Then(
+      "the crafting screen", [] { return true; }, 2, [this] { hand_.Shot("check-crafting"); });
+  TapTab("setting");
+  Then(
+      "the settings screen", [] { return true; }, 2,
+      [this] {
+        engine::GameObject* object = hand_.Bridge().GetScene().Find(BGM_SLIDER.toStdString());
+        const auto* slider = object != nullptr ? object->GetComponent<engine::Slider>() : nullptr;
+        hand_.Check(slider != nullptr && slider->Value() == SoundMgr::Instance()->BGMVolume(),
+                    "the music's slider stands at the saved volume");
+        hand_.Shot("check-setting");
+      });
+}
+
+void PlayTour::WriteNotes(const State& state) {
+  QFile file(notes_);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    hand_.Check(false, "the notes can be written to " + notes_);
+    return;
+  }
+  QTextStream out(&file);
+  for (const auto& [key, value] : state) out << key << '\t' << value << '\n';
+}
+
+PlayTour::State PlayTour::ReadNotes() {
+  State state;
+  QFile file(notes_);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return state;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    const qsizetype tab = line.indexOf('\t');
+    if (tab > 0) state[line.left(tab)] = line.mid(tab + 1);
+  }
+  return state;
+}
+
+}  // namespace tabiji::app
