@@ -142,6 +142,7 @@ void PlayTour::OnFrame(qint64 frame) {
     if (Finished()) emit finished();
   } else if (frame - waitingSince_ > step.patience) {
     hand_.Check(false, step.what);
+    hand_.Shot("failed");  // what the player saw instead
     Stop();
   }
 }
