@@ -4,12 +4,15 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTimer>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "audio/QtAudioSystem.h"
@@ -18,12 +21,13 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
-#include "engine/save/SaveLocation.h"
+#include "engine/save/SaveArchive.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "runtime/AppOptions.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/QtPlatform.h"
+#include "runtime/SaveOpening.h"
 #include "runtime/SmokeTour.h"
 #include "scene/GameScene.h"
 #include "ui/SpriteMap.h"
@@ -35,6 +39,7 @@ namespace {
 using tabiji::app::AppOptions;
 using tabiji::app::MainLoop;
 using tabiji::app::MessageCounter;
+using tabiji::app::SaveOpening;
 using tabiji::app::SceneBridge;
 using tabiji::app::SmokeTour;
 
@@ -42,14 +47,70 @@ void Print(const QString& line) {
   std::fprintf(stderr, "tabiji: %s\n", qPrintable(line));
 }
 
-int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
-  std::shared_ptr<engine::SqliteSaveStore> store;
+// Runs the event loop until `signal` of `sender` or `ms` milliseconds.
+template <class Sender, class Signal>
+void WaitFor(Sender* sender, Signal signal, int ms) {
+  QEventLoop loop;
+  QObject::connect(sender, signal, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The player's save; when it cannot be opened, the save-trouble screen asks what
+// to do, until the save opens or the player quits (nullptr). A run nobody answers
+// (a frame budget, an export or import) shows the screen once, for its
+// screenshot, and stops.
+std::shared_ptr<engine::SqliteSaveStore> OpenSave(QGuiApplication& app, const AppOptions& options) {
+  SaveOpening opening(options.saveDir);
+  const bool unattended =
+      options.frames > 0 || !options.exportFile.isEmpty() || !options.importFile.isEmpty();
+  for (;;) {
+    if (auto store = opening.Open()) return store;
+    Print("cannot open the save: " + opening.detail());
+    app.setQuitOnLastWindowClosed(false);
+    QQmlApplicationEngine qml;
+    qml.setInitialProperties({{"opening", QVariant::fromValue(&opening)}});
+    qml.load(QUrl("qrc:/Tabiji/SaveTrouble.qml"));
+    auto* window = qml.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(qml.rootObjects().first());
+    if (window == nullptr) return nullptr;
+    if (unattended) {
+      if (!options.screenshotDir.isEmpty()) {
+        WaitFor(window, &QQuickWindow::frameSwapped, 5000);
+        MainLoop::SaveScreenshot(*window, options.screenshotDir, "save-trouble");
+      }
+      return nullptr;
+    }
+    WaitFor(&opening, &SaveOpening::chosen, std::numeric_limits<int>::max());
+    app.setQuitOnLastWindowClosed(true);
+    if (opening.Answer() == "quit" || opening.Answer().isEmpty()) return nullptr;
+    opening.CarryOut();
+  }
+}
+
+// --export and --import: the whole save to or from one text file.
+int Transfer(engine::SqliteSaveStore& store, const AppOptions& options) {
   try {
-    std::string folder = engine::SaveLocation::ResolveFolder(options.saveDir.toStdString());
-    store = std::make_shared<engine::SqliteSaveStore>(engine::SaveLocation::DatabasePath(folder));
-  } catch (const std::exception& e) {
-    Print(QString("cannot open the save: %1").arg(e.what()));
+    if (!options.exportFile.isEmpty()) {
+      engine::SaveArchive::Export(store, options.exportFile.toStdString());
+      Print("the save was written to " + options.exportFile);
+    } else {
+      engine::SaveArchive::Import(store, options.importFile.toStdString());
+      Print("the save was replaced by " + options.importFile);
+    }
+    return 0;
+  } catch (const engine::SaveStoreError& e) {
+    Print(QString("refused, the save is as it was: %1").arg(e.what()));
     return 1;
+  }
+}
+
+int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
+  std::shared_ptr<engine::SqliteSaveStore> store = OpenSave(app, options);
+  if (store == nullptr) return 1;
+  if (!options.exportFile.isEmpty() || !options.importFile.isEmpty()) {
+    return Transfer(*store, options);
   }
 
   engine::ScopedPlatform platform(std::make_shared<tabiji::app::QtPlatform>());

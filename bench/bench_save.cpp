@@ -154,18 +154,7 @@ void BM_LoadEverything(benchmark::State& state) {
   BenchGame game;
   game.Fill(600, 31, 6);
   SaveMgr& save = *game.save;
-  save.SaveEquips();
-  save.SaveIngredient();
-  save.SavePlayers();
-  save.SaveMoney();
-  save.SaveStone();
-  save.SaveClearData();
-  save.SaveRecipe();
-  save.SavePlaceUnlock();
-  save.SavePlacePoint();
-  save.SaveRebirthPoints();
-  save.SaveVol();
-  save.SaveCMTime();
+  save.SaveAll();
   for (auto _ : state) {
     benchmark::DoNotOptimize(save.LoadPlayers());
     benchmark::DoNotOptimize(save.LoadEquips());

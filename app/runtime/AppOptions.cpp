@@ -20,8 +20,13 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   QCommandLineOption smoke("smoke",
                            "For tests: tap through every screen, raise a toast, the confirm "
                            "dialog and the video, with a screenshot of each; fail on a miss.");
-  parser.addOptions(
-      {saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute, smoke});
+  QCommandLineOption exportFile("export", "Write the whole save to <file> as text, then quit.",
+                                "file");
+  QCommandLineOption importFile(
+      "import", "Replace the save with <file>'s, then quit; a damaged or newer file is refused.",
+      "file");
+  parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
+                     smoke, exportFile, importFile});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -50,6 +55,12 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.reportTiming = parser.isSet(reportTiming);
   options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
+  options.exportFile = parser.value(exportFile);
+  options.importFile = parser.value(importFile);
+  if (!options.exportFile.isEmpty() && !options.importFile.isEmpty()) {
+    if (error) *error = "--export and --import cannot be given together";
+    return std::nullopt;
+  }
   return options;
 }
 

@@ -15,6 +15,8 @@ namespace tabiji::app {
 //   --report-timing       print when the first frame was rendered
 //   --mute                play no sound and leave the sound devices alone
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
+//   --export FILE         write the whole save to FILE as text, then quit
+//   --import FILE         replace the save with FILE's (refused when damaged or newer), then quit
 struct AppOptions {
   QString saveDir;
   int frames = -1;  // -1: until the window closes
@@ -24,6 +26,8 @@ struct AppOptions {
   bool reportTiming = false;
   bool mute = false;
   bool smoke = false;
+  QString exportFile;
+  QString importFile;
 
   // Parses `arguments` (the program name first). On a bad command line, returns
   // nothing and sets `error`; --help and --version print and exit.

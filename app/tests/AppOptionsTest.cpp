@@ -25,6 +25,19 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(options->smoke);
 }
 
+TEST(AppOptionsTest, ExportAndImportNameAFileAndExcludeEachOther) {
+  auto exporting = Parse({"--export", "/tmp/save.json"});
+  ASSERT_TRUE(exporting);
+  EXPECT_EQ(exporting->exportFile, "/tmp/save.json");
+  EXPECT_EQ(exporting->importFile, "");
+  auto importing = Parse({"--import", "in.json"});
+  ASSERT_TRUE(importing);
+  EXPECT_EQ(importing->importFile, "in.json");
+  QString error;
+  EXPECT_FALSE(Parse({"--export", "a.json", "--import", "b.json"}, &error));
+  EXPECT_TRUE(error.contains("--import"));
+}
+
 TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
   auto options = Parse({});
   ASSERT_TRUE(options);

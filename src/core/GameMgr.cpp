@@ -1,6 +1,7 @@
 #include "core/GameMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
@@ -20,6 +21,15 @@
 #include "ui/SoundMgr.h"
 
 namespace tabiji {
+namespace {
+
+// The entries of a game's progress; a save holding none of them is a new game.
+constexpr std::string_view PROGRESS_KEYS[] = {
+    SaveMgr::PLAYERS,     SaveMgr::EQUIP,      SaveMgr::INGREDIENT, SaveMgr::ADVENTURE,
+    SaveMgr::CLEARED,     SaveMgr::STONE,      SaveMgr::MONEY,      SaveMgr::RECIPE,
+    SaveMgr::PLACEUNLOCK, SaveMgr::PLACEPOINT, SaveMgr::REBIRTH};
+
+}  // namespace
 
 bool GameMgr::UseStone(int32_t num) {
   if (stone < num) return false;
@@ -113,11 +123,48 @@ void GameMgr::RequestRewardAd() {
 
 void GameMgr::Start() {
   SoundMgr::Instance()->PlayBGM(0);
-  if (!SaveMgr::Instance()->Exists(SaveMgr::PLAYERS)) {
+  SaveMgr* save = SaveMgr::Instance();
+  // Only an empty save is a new game: a roster missing beside other progress
+  // is damage, and the rest of the progress is resumed around it.
+  bool anyProgress = false;
+  for (std::string_view key : PROGRESS_KEYS) anyProgress = anyProgress || save->Exists(key);
+  if (!anyProgress) {
     NewGame();
+  } else {
+    Resume();
+  }
+  TellAboutDamage();
+}
+
+void GameMgr::TellAboutDamage() {
+  SaveMgr* save = SaveMgr::Instance();
+  bool lost = save->Store().LostRecentCommits();
+  if (save->DamagedEntries().empty() && !lost) {
+    if (save->Exists(SaveMgr::PLAYERS)) save->BackUp();  // a game that was saved
     return;
   }
-  Resume();
+  if (!save->DamagedEntries().empty()) RepairDamage();
+  std::string text =
+      lost ? "セーブデータの一部が壊れていたため、最後に行った操作が失われた可能性があります。"
+           : "セーブデータの一部が壊れていたため、読み込めなかった部分を初期状態に戻しました。";
+  text += "\n元のファイルは別に保管してあります。";
+  if (NortifyMgr* nortify = NortifyMgr::Instance()) nortify->Confirm(text);
+}
+
+void GameMgr::RepairDamage() {
+  SaveMgr* save = SaveMgr::Instance();
+  // Only once the damaged save is kept aside may the game as loaded replace it.
+  if (!save->DamageKept()) {
+    engine::Log::Error("core", "The damaged save could not be kept aside; it is left as it is");
+    return;
+  }
+  try {
+    SaveMgr::Action action = save->BeginAction();
+    save->SaveAll();
+    if (!resumedAdventure) save->DeleteQuestAdventure();
+  } catch (const engine::SaveStoreError&) {
+    // Told by the action; the damaged entries stay until the next save.
+  }
 }
 
 std::vector<std::shared_ptr<Player>> GameMgr::FirstPartyPlayers() {
@@ -151,53 +198,102 @@ void GameMgr::GenFirstParty() {
 }
 
 void GameMgr::NewGame() {
-  stone = NEW_GAME_STONE;
-  GenFirstParty();
-  DB* db = DB::Instance();
-  const std::pair<Ingredient::Kind, int32_t> STARTING_MATERIALS[] = {
-      {Ingredient::Kind::Weapon, 10},   {Ingredient::Kind::LightArmor, 10},
-      {Ingredient::Kind::General1, 20}, {Ingredient::Kind::General2, 20},
-      {Ingredient::Kind::General3, 20},
-  };
-  for (const auto& [kind, amount] : STARTING_MATERIALS) {
-    const IngredientBase* base = db->FindIngredientBase(1, kind);
-    if (base == nullptr) {
-      engine::Log::Error("core", "No rank 1 material of kind " +
-                                     std::to_string(static_cast<int>(kind)) + " for a new game");
-      continue;
-    }
-    inventoryMgr->Add(std::make_shared<Ingredient>(base, amount));
-  }
   SaveMgr* save = SaveMgr::Instance();
-  save->SaveEquips();
-  save->SaveIngredient();
-  save->SavePlayers();
-  save->SaveMoney();
-  save->SaveStone();
-  save->SavePlacePoint();
-  save->SavePlaceUnlock();
+  try {
+    // Built and saved as one action; on failure nothing of it stays, in the
+    // store or in memory, and the player is asked to try again.
+    SaveMgr::Action action = save->BeginAction(false);
+    stone = NEW_GAME_STONE;
+    GenFirstParty();
+    DB* db = DB::Instance();
+    const std::pair<Ingredient::Kind, int32_t> STARTING_MATERIALS[] = {
+        {Ingredient::Kind::Weapon, 10},   {Ingredient::Kind::LightArmor, 10},
+        {Ingredient::Kind::General1, 20}, {Ingredient::Kind::General2, 20},
+        {Ingredient::Kind::General3, 20},
+    };
+    for (const auto& [kind, amount] : STARTING_MATERIALS) {
+      const IngredientBase* base = db->FindIngredientBase(1, kind);
+      if (base == nullptr) {
+        engine::Log::Error("core", "No rank 1 material of kind " +
+                                       std::to_string(static_cast<int>(kind)) + " for a new game");
+        continue;
+      }
+      inventoryMgr->Add(std::make_shared<Ingredient>(base, amount));
+    }
+    save->SaveEquips();
+    save->SaveIngredient();
+    save->SavePlayers();
+    save->SaveMoney();
+    save->SaveStone();
+    save->SavePlacePoint();
+    save->SavePlaceUnlock();
+    action.Commit();
+  } catch (const engine::SaveStoreError& e) {
+    partyMgr->players.clear();
+    inventoryMgr->items.clear();
+    stone = 0;
+    money = 0;
+    save->ReportFailure(e, [this] { NewGame(); });
+  }
+}
+
+bool GameMgr::Rebirth() {
+  SaveMgr* save = SaveMgr::Instance();
+  // What the rebirth replaces, to put back when its save fails.
+  const auto players = partyMgr->players;
+  const auto items = inventoryMgr->items;
+  std::vector<std::pair<std::shared_ptr<Ingredient>, int32_t>> stacks;
+  for (const auto& item : items) {
+    if (auto stack = std::dynamic_pointer_cast<Ingredient>(item))
+      stacks.emplace_back(stack, stack->num);
+  }
+  const int32_t oldMoney = money;
+  const int32_t oldRebirthPoint = rebirthPoint;
+  try {
+    SaveMgr::Action action = save->BeginAction(false);
+    rebirthPoint += REBIRTH_POINT;
+    save->SaveRebirthPoints();
+    inventoryMgr->items.clear();
+    for (const auto& [stack, num] : stacks) inventoryMgr->Add(stack);
+    GenFirstParty();
+    save->DoRebirth();
+    action.Commit();
+    return true;
+  } catch (const engine::SaveStoreError& e) {
+    partyMgr->players = players;
+    inventoryMgr->items = items;
+    for (const auto& [stack, num] : stacks) stack->num = num;
+    money = oldMoney;
+    rebirthPoint = oldRebirthPoint;
+    save->ReportFailure(e, [this] { Rebirth(); });
+    return false;
+  }
 }
 
 void GameMgr::Resume() {
   SaveMgr* save = SaveMgr::Instance();
   DB* db = DB::Instance();
-  if (save->Exists(SaveMgr::EQUIP)) {
-    if (auto players = save->LoadPlayers()) {
-      partyMgr->players = std::move(*players);
-    } else {
-      // A roster that does not decode (the save was copied aside first): the
-      // first party takes its place, so the rest of the progress stays playable.
-      engine::Log::Error("core", "The saved roster could not be read; the first party stands in");
-      partyMgr->players = FirstPartyPlayers();
-    }
-    if (auto equips = save->LoadEquips()) {
-      for (auto& e : *equips) inventoryMgr->Add(std::move(e));
-    }
-    if (auto ingredients = save->LoadIngredient()) {
-      for (auto& i : *ingredients) inventoryMgr->Add(std::move(i));
-    }
-    RelinkWornEquipment();
+  // Every saved game has these from its first start on (a rebirth deletes the
+  // place entries, so they may be missing).
+  for (std::string_view key :
+       {SaveMgr::PLAYERS, SaveMgr::EQUIP, SaveMgr::INGREDIENT, SaveMgr::MONEY, SaveMgr::STONE}) {
+    if (!save->Exists(key)) save->ReportMissing(key);
   }
+  if (auto players = save->LoadPlayers()) {
+    partyMgr->players = std::move(*players);
+  } else {
+    // A roster that is missing or does not decode (the save was copied aside
+    // first): the first party takes its place, so the rest stays playable.
+    engine::Log::Error("core", "The saved roster could not be read; the first party stands in");
+    partyMgr->players = FirstPartyPlayers();
+  }
+  if (auto equips = save->LoadEquips()) {
+    for (auto& e : *equips) inventoryMgr->Add(std::move(e));
+  }
+  if (auto ingredients = save->LoadIngredient()) {
+    for (auto& i : *ingredients) inventoryMgr->Add(std::move(i));
+  }
+  RelinkWornEquipment();
   if (save->Exists(SaveMgr::ADVENTURE)) resumedAdventure = save->LoadQuestAdventure();
   if (auto recipes = save->LoadRecipe()) SaveMgr::ApplyRecipe(*recipes, *db);
   if (auto rebirth = save->LoadRebirthPoints()) {

@@ -28,6 +28,8 @@ class GameMgr : public SingletonComponent<GameMgr> {
   static constexpr int32_t NEW_GAME_STONE = 100;
   static constexpr int32_t VIDEO_REWARD_STONE = 10;
   static constexpr float VIDEO_REWARD_DELAY = 0.5f;
+  // Rebirth points earned by one rebirth.
+  static constexpr int32_t REBIRTH_POINT = 5;
 
   PartyMgr* partyMgr = nullptr;
   InventoryMgr* inventoryMgr = nullptr;
@@ -59,6 +61,11 @@ class GameMgr : public SingletonComponent<GameMgr> {
   // A fresh roster of the five first adventurers, their starting equipment in
   // the inventory, and money 0. Saves nothing.
   void GenFirstParty();
+  // The rebirth once confirmed: 5 more rebirth points, only the materials kept
+  // in the inventory, the first party again, saved as one action. When saving
+  // fails, the game is put back as it was, the player is told (with a retry)
+  // and the answer is false. Removing a running adventure is the caller's.
+  bool Rebirth();
 
   // The running adventure found in the save at start-up, for the quest screen to
   // resume; empty when none was saved.
@@ -74,6 +81,10 @@ class GameMgr : public SingletonComponent<GameMgr> {
   static std::vector<std::shared_ptr<Player>> FirstPartyPlayers();
   void NewGame();
   void Resume();
+  // Tells the player when the start found damage; otherwise keeps a good copy.
+  void TellAboutDamage();
+  // Writes the game as loaded over the damaged entries, once they are kept aside.
+  void RepairDamage();
   void RelinkWornEquipment();
   void InitAds();
   void RequestBanner();

@@ -59,6 +59,7 @@ struct CraftUndo {
 
 // Everything one craft writes, as one action.
 void SaveCraft(SaveMgr& save, bool stonePaid) {
+  SaveMgr::Action action = save.BeginAction(false);  // the caller undoes and tells
   if (stonePaid) save.SaveStone();
   save.SaveIngredient();
   save.SaveEquips();

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
@@ -17,9 +18,12 @@
 #include "save/EquipSaveCodec.h"
 #include "save/IngredientSaveCodec.h"
 #include "save/PlayerSaveCodec.h"
+#include "save/SaveRanges.h"
 #include "save/SaveValue.h"
 #include "town/Place.h"
 #include "town/PlaceUnlock.h"
+#include "ui/Confirm.h"
+#include "ui/NortifyMgr.h"
 #include "ui/SoundMgr.h"
 
 namespace tabiji {
@@ -62,18 +66,101 @@ bool SaveMgr::Exists(std::string_view key) {
   return Store().Exists(key);
 }
 
+SaveMgr::Action::Action(SaveMgr& save, bool tellPlayer)
+    : save_(&save),
+      transaction_(save.Store()),
+      tellPlayer_(tellPlayer),
+      exceptionsAtStart_(std::uncaught_exceptions()) {
+  ++save.actionDepth_;
+}
+
+SaveMgr::Action::Action(Action&& other) noexcept
+    : save_(std::exchange(other.save_, nullptr)),
+      transaction_(std::move(other.transaction_)),
+      tellPlayer_(other.tellPlayer_),
+      exceptionsAtStart_(other.exceptionsAtStart_) {}
+
+SaveMgr::Action::~Action() noexcept(false) {
+  if (save_ == nullptr) return;
+  if (std::uncaught_exceptions() > exceptionsAtStart_) {
+    --std::exchange(save_, nullptr)->actionDepth_;
+    transaction_.Rollback();
+    return;
+  }
+  Commit();
+}
+
+void SaveMgr::Action::Commit() {
+  if (save_ == nullptr) return;
+  SaveMgr* save = std::exchange(save_, nullptr);
+  --save->actionDepth_;
+  try {
+    transaction_.Commit();
+  } catch (const engine::SaveStoreError& e) {
+    if (tellPlayer_ && save->actionDepth_ == 0) save->ReportFailure(e, [save] { save->SaveAll(); });
+    throw;
+  }
+}
+
+SaveMgr::Action SaveMgr::BeginAction(bool tellPlayer) {
+  return Action(*this, tellPlayer);
+}
+
 void SaveMgr::Write(std::string_view key, const json& value) {
+  Action action = BeginAction();
   Store().Write(key, value);
 }
 
-void SaveMgr::SavePlayers() {
+void SaveMgr::Delete(std::string_view key) {
+  Action action = BeginAction();
+  Store().Delete(key);
+}
+
+void SaveMgr::ReportFailure(const engine::SaveStoreError& error, std::function<void()> retry) {
+  engine::Log::Error("save", std::string("saving failed: ") + error.what());
+  NortifyMgr* nortify = NortifyMgr::Instance();
+  if (nortify == nullptr) return;
+  std::string text;
+  switch (error.kind()) {
+    case engine::SaveStoreError::Kind::Full:
+      text =
+          "空き容量が足りないため、セーブできませんでした。\n容量を空けてから「OK」で保存し直してく"
+          "ださい。";
+      break;
+    case engine::SaveStoreError::Kind::ReadOnly:
+      text = "セーブデータに書き込めないため、セーブできませんでした。\n「OK」で保存し直します。";
+      break;
+    default:
+      text = "セーブできませんでした。\n「OK」で保存し直します。";
+      break;
+  }
+  engine::Ref<Confirm> confirm = nortify->Confirm(text);
+  if (!confirm) return;
+  confirm->ok->onClick.AddListener([this, retry = std::move(retry)] {
+    try {
+      retry();
+    } catch (const engine::SaveStoreError& again) {
+      ReportFailure(again, retry);
+    }
+  });
+}
+
+void SaveMgr::BackUp() {
+  try {
+    if (auto copy = Store().MakeBackup()) engine::Log::Info("save", "good copy kept in " + *copy);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("save", std::string("could not keep a good copy: ") + e.what());
+  }
+}
+
+json SaveMgr::EncodePlayers() {
   const PartyMgr& party = Require(Game().partyMgr, "PartyMgr");
   json out = json::array();
   for (const auto& player : party.players) out.push_back(PlayerSaveCodec::Encode(*player));
-  Write(PLAYERS, out);
+  return out;
 }
 
-void SaveMgr::SaveEquips() {
+json SaveMgr::EncodeEquips() {
   const InventoryMgr& inventory = Require(Game().inventoryMgr, "InventoryMgr");
   json out = json::array();
   for (const auto& item : inventory.items) {
@@ -81,10 +168,10 @@ void SaveMgr::SaveEquips() {
       out.push_back(EquipSaveCodec::Encode(*equip));
     }
   }
-  Write(EQUIP, out);
+  return out;
 }
 
-void SaveMgr::SaveIngredient() {
+json SaveMgr::EncodeIngredient() {
   const InventoryMgr& inventory = Require(Game().inventoryMgr, "InventoryMgr");
   json out = json::array();
   for (const auto& item : inventory.items) {
@@ -92,7 +179,58 @@ void SaveMgr::SaveIngredient() {
       out.push_back(IngredientSaveCodec::Encode(*ingredient));
     }
   }
-  Write(INGREDIENT, out);
+  return out;
+}
+
+json SaveMgr::EncodeClearData() {
+  json out = json::array();
+  for (const ClearData& data : Game().cleardDataList)
+    out.push_back(ClearDataSaveCodec::Encode(data));
+  return out;
+}
+
+json SaveMgr::EncodeRecipe() {
+  json out = json::array();
+  for (const Recipe& recipe : Database().recipes) {
+    out.push_back(json::array({recipe.id, recipe.generateNum}));
+  }
+  return out;
+}
+
+json SaveMgr::EncodePlaceUnlock() {
+  json out = json::array();
+  for (const PlaceUnlock& unlock : Database().placeUnlocks) {
+    out.push_back(json::array({unlock.id, unlock.unlocked}));
+  }
+  return out;
+}
+
+json SaveMgr::EncodePlacePoint() {
+  json out = json::array();
+  for (const Place& place : Database().places) out.push_back(json::array({place.id, place.point}));
+  return out;
+}
+
+json SaveMgr::EncodeRebirthPoints() {
+  const GameMgr& game = Game();
+  return json::array({game.rebirthPoint, game.expLv, game.moneyLv, game.advTimeLv});
+}
+
+json SaveMgr::EncodeVol() {
+  const SoundMgr& sound = Require(SoundMgr::Instance(), "SoundMgr");
+  return json::array({sound.BGMVolume(), sound.SEVolume()});
+}
+
+void SaveMgr::SavePlayers() {
+  Write(PLAYERS, EncodePlayers());
+}
+
+void SaveMgr::SaveEquips() {
+  Write(EQUIP, EncodeEquips());
+}
+
+void SaveMgr::SaveIngredient() {
+  Write(INGREDIENT, EncodeIngredient());
 }
 
 void SaveMgr::SaveMoney() {
@@ -108,65 +246,75 @@ void SaveMgr::SaveQuestAdventure(const AdventureData& data) {
 }
 
 void SaveMgr::DeleteQuestAdventure() {
-  Store().Delete(ADVENTURE);
+  Delete(ADVENTURE);
 }
 
 void SaveMgr::SaveClearData() {
-  json out = json::array();
-  for (const ClearData& data : Game().cleardDataList)
-    out.push_back(ClearDataSaveCodec::Encode(data));
-  Write(CLEARED, out);
+  Write(CLEARED, EncodeClearData());
 }
 
 void SaveMgr::SaveRecipe() {
-  json out = json::array();
-  for (const Recipe& recipe : Database().recipes) {
-    out.push_back(json::array({recipe.id, recipe.generateNum}));
-  }
-  Write(RECIPE, out);
+  Write(RECIPE, EncodeRecipe());
 }
 
 void SaveMgr::SavePlaceUnlock() {
-  json out = json::array();
-  for (const PlaceUnlock& unlock : Database().placeUnlocks) {
-    out.push_back(json::array({unlock.id, unlock.unlocked}));
-  }
-  Write(PLACEUNLOCK, out);
+  Write(PLACEUNLOCK, EncodePlaceUnlock());
 }
 
 void SaveMgr::SavePlacePoint() {
-  json out = json::array();
-  for (const Place& place : Database().places) out.push_back(json::array({place.id, place.point}));
-  Write(PLACEPOINT, out);
+  Write(PLACEPOINT, EncodePlacePoint());
 }
 
 void SaveMgr::SaveRebirthPoints() {
-  const GameMgr& game = Game();
-  Write(REBIRTH, json::array({game.rebirthPoint, game.expLv, game.moneyLv, game.advTimeLv}));
+  Write(REBIRTH, EncodeRebirthPoints());
 }
 
 void SaveMgr::SaveVol() {
-  const SoundMgr& sound = Require(SoundMgr::Instance(), "SoundMgr");
-  Write(VOLUME, json::array({sound.BGMVolume(), sound.SEVolume()}));
+  Write(VOLUME, EncodeVol());
 }
 
 void SaveMgr::SaveCMTime() {
   Write(CMTIME, SaveValue::FromDateTime(Game().cmLastWatchTime));
 }
 
+std::map<std::string, json> SaveMgr::EncodeAll() {
+  const GameMgr& game = Game();
+  return {
+      {std::string(EQUIP), EncodeEquips()},
+      {std::string(INGREDIENT), EncodeIngredient()},
+      {std::string(PLAYERS), EncodePlayers()},
+      {std::string(MONEY), game.money},
+      {std::string(STONE), game.stone},
+      {std::string(CLEARED), EncodeClearData()},
+      {std::string(RECIPE), EncodeRecipe()},
+      {std::string(PLACEUNLOCK), EncodePlaceUnlock()},
+      {std::string(PLACEPOINT), EncodePlacePoint()},
+      {std::string(REBIRTH), EncodeRebirthPoints()},
+      {std::string(VOLUME), EncodeVol()},
+      {std::string(CMTIME), SaveValue::FromDateTime(game.cmLastWatchTime)},
+  };
+}
+
+void SaveMgr::SaveAll() {
+  // The caller of a retry tells the player again; SaveAll itself stays quiet.
+  Action action = BeginAction(false);
+  for (const auto& [key, value] : EncodeAll()) Store().Write(key, value);
+}
+
 void SaveMgr::DoRebirth() {
+  Action action = BeginAction();
   DeleteQuestAdventure();
   SavePlayers();
   SaveEquips();
   SaveMoney();
-  Store().Delete(PLACEUNLOCK);
-  Store().Delete(PLACEPOINT);
-  Store().Delete(CLEARED);
+  Delete(PLACEUNLOCK);
+  Delete(PLACEPOINT);
+  Delete(CLEARED);
 }
 
 template <class Decode>
 auto SaveMgr::LoadEntry(std::string_view key, Decode decode)
-    -> std::optional<decltype(decode(json()))> {
+    -> std::optional<decltype(decode(std::declval<json&>()))> {
   std::optional<json> value;
   try {
     value = Store().Read(key);
@@ -183,6 +331,10 @@ auto SaveMgr::LoadEntry(std::string_view key, Decode decode)
     ReportDamaged(key, e.what());
     return std::nullopt;
   }
+}
+
+void SaveMgr::ReportMissing(std::string_view key) {
+  ReportDamaged(key, "missing beside the other entries of a saved game");
 }
 
 void SaveMgr::ReportDamaged(std::string_view key, std::string reason) {
@@ -204,7 +356,8 @@ void SaveMgr::ReportDamaged(std::string_view key, std::string reason) {
 
 std::optional<std::vector<std::shared_ptr<Player>>> SaveMgr::LoadPlayers() {
   const DB& db = Database();  // a missing database is no damage of the save
-  return LoadEntry(PLAYERS, [&](const json& value) {
+  return LoadEntry(PLAYERS, [&](json& value) {
+    SaveRanges::Players(value, PLAYERS);
     return SaveValue::ToList(value, "players",
                              [&](const json& v) { return PlayerSaveCodec::Decode(v, db); });
   });
@@ -220,7 +373,8 @@ std::optional<std::vector<std::shared_ptr<Equip>>> SaveMgr::LoadEquips() {
 
 std::optional<std::vector<std::shared_ptr<Ingredient>>> SaveMgr::LoadIngredient() {
   const DB& db = Database();
-  return LoadEntry(INGREDIENT, [&](const json& value) {
+  return LoadEntry(INGREDIENT, [&](json& value) {
+    SaveRanges::Ingredients(value, INGREDIENT);
     auto stacks = SaveValue::ToList(
         value, "materials", [&](const json& v) { return IngredientSaveCodec::Decode(v, db); });
     std::erase(stacks, nullptr);
@@ -230,8 +384,12 @@ std::optional<std::vector<std::shared_ptr<Ingredient>>> SaveMgr::LoadIngredient(
 
 std::optional<AdventureData> SaveMgr::LoadQuestAdventure() {
   const DB& db = Database();
-  return LoadEntry(ADVENTURE,
-                   [&](const json& value) { return AdventureDataSaveCodec::Decode(value, db); });
+  return LoadEntry(ADVENTURE, [&](const json& value) {
+    if (!SaveRanges::PlayableAdventure(value, ADVENTURE)) {
+      throw SaveDecodeError("an adventure of a length or difficulty the game cannot play");
+    }
+    return AdventureDataSaveCodec::Decode(value, db);
+  });
 }
 
 std::optional<std::vector<ClearData>> SaveMgr::LoadClearData() {
@@ -241,11 +399,17 @@ std::optional<std::vector<ClearData>> SaveMgr::LoadClearData() {
 }
 
 std::optional<int32_t> SaveMgr::LoadStone() {
-  return LoadEntry(STONE, [](const json& value) { return SaveValue::ToInt32(value, "stones"); });
+  return LoadEntry(STONE, [](json& value) {
+    SaveRanges::Count(value, STONE);
+    return SaveValue::ToInt32(value, "stones");
+  });
 }
 
 std::optional<int32_t> SaveMgr::LoadMoney() {
-  return LoadEntry(MONEY, [](const json& value) { return SaveValue::ToInt32(value, "money"); });
+  return LoadEntry(MONEY, [](json& value) {
+    SaveRanges::Count(value, MONEY);
+    return SaveValue::ToInt32(value, "money");
+  });
 }
 
 namespace {
@@ -262,7 +426,8 @@ std::map<int32_t, V> ToIdMap(const json& value, std::string_view what, DecodeVal
 }  // namespace
 
 std::optional<std::map<int32_t, int32_t>> SaveMgr::LoadRecipe() {
-  return LoadEntry(RECIPE, [](const json& value) {
+  return LoadEntry(RECIPE, [](json& value) {
+    SaveRanges::PairCounts(value, RECIPE);
     return ToIdMap<int32_t>(value, "craft counts",
                             [](const json& v) { return SaveValue::ToInt32(v, "count"); });
   });
@@ -276,14 +441,16 @@ std::optional<std::map<int32_t, bool>> SaveMgr::LoadPlaceUnlock() {
 }
 
 std::optional<std::map<int32_t, int32_t>> SaveMgr::LoadPlacePoint() {
-  return LoadEntry(PLACEPOINT, [](const json& value) {
+  return LoadEntry(PLACEPOINT, [](json& value) {
+    SaveRanges::PairCounts(value, PLACEPOINT);
     return ToIdMap<int32_t>(value, "place points",
                             [](const json& v) { return SaveValue::ToInt32(v, "points"); });
   });
 }
 
 std::optional<std::array<int32_t, 4>> SaveMgr::LoadRebirthPoints() {
-  return LoadEntry(REBIRTH, [](const json& value) {
+  return LoadEntry(REBIRTH, [](json& value) {
+    SaveRanges::Counts(value, REBIRTH);
     const json& fields = SaveValue::Record(value, 4, "rebirth values");
     std::array<int32_t, 4> out{};
     for (size_t i = 0; i < out.size(); ++i) {
@@ -294,8 +461,10 @@ std::optional<std::array<int32_t, 4>> SaveMgr::LoadRebirthPoints() {
 }
 
 std::optional<std::vector<float>> SaveMgr::LoadVol() {
-  return LoadEntry(VOLUME,
-                   [](const json& value) { return SaveValue::ToFloatList(value, "volumes"); });
+  return LoadEntry(VOLUME, [](json& value) {
+    SaveRanges::Volumes(value, VOLUME);
+    return SaveValue::ToFloatList(value, "volumes");
+  });
 }
 
 std::optional<engine::DateTime> SaveMgr::LoadCMTime() {

@@ -40,6 +40,9 @@ class RecordingStore : public engine::SaveStore {
     writes.push_back("delete " + std::string(key));
     inner_.Delete(key);
   }
+  void BeginTransaction() override { inner_.BeginTransaction(); }
+  void CommitTransaction() override { inner_.CommitTransaction(); }
+  void RollbackTransaction() override { inner_.RollbackTransaction(); }
   std::optional<std::string> BackupCopy() override { return inner_.BackupCopy(); }
 
  private:
@@ -146,18 +149,7 @@ void PlayAWhile(GameFixture& game) {
   SoundMgr::Instance()->SetBGMVolume(0.25f);
   SoundMgr::Instance()->SetSEVolume(0.75f);
 
-  SaveMgr& save = *SaveMgr::Instance();
-  save.SavePlayers();
-  save.SaveEquips();
-  save.SaveIngredient();
-  save.SaveMoney();
-  save.SaveStone();
-  save.SaveRebirthPoints();
-  save.SavePlacePoint();
-  save.SavePlaceUnlock();
-  save.SaveRecipe();
-  save.SaveCMTime();
-  save.SaveVol();
+  SaveMgr::Instance()->SaveAll();
   gm.Clear(1, 2);  // saves the clears
 }
 

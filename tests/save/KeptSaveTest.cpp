@@ -66,6 +66,11 @@ TEST(KeptSaveTest, ALayoutOneSaveResumesWhole) {
     EXPECT_EQ(gm.resumedAdventure->timeMulti, 2);
     EXPECT_EQ(gm.resumedAdventure->startTime, engine::DateTime(2026, 12, 1, 8, 0, 0));
   }
+  // Upgraded on the way: every entry now carries its checksum and reads back sound.
+  engine::SqliteSaveStore upgraded(copy.string());
+  EXPECT_EQ(upgraded.LayoutVersion(), engine::SqliteSaveStore::LAYOUT_VERSION);
+  for (const std::string& key : upgraded.Keys()) EXPECT_NO_THROW(upgraded.Read(key)) << key;
+  EXPECT_EQ(upgraded.Keys().size(), 13u);
   fs::remove_all(folder);
 }
 

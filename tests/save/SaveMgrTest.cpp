@@ -13,6 +13,7 @@
 #include "items/Ingredient.h"
 #include "items/IngredientBase.h"
 #include "save/SaveScene.h"
+#include "support/SaveProbe.h"
 #include "town/Place.h"
 
 namespace tabiji {
@@ -51,24 +52,6 @@ class TempFolder {
  private:
   fs::path path_;
 };
-
-// Writes a stored text as it stands, bypassing the store, as damage would.
-void PlantRaw(const std::string& path, const std::string& key, const std::string& text) {
-  engine::SaveKey where = engine::SaveKey::Parse(key);
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  sqlite3_stmt* stmt = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE entries SET value = ?1 WHERE file = ?2 AND tag = ?3;",
-                               -1, &stmt, nullptr),
-            SQLITE_OK);
-  sqlite3_bind_text(stmt, 1, text.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(stmt, 2, where.file.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_text(stmt, 3, where.tag.c_str(), -1, SQLITE_TRANSIENT);
-  EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
-  EXPECT_EQ(sqlite3_changes(db), 1) << key;
-  sqlite3_finalize(stmt);
-  sqlite3_close(db);
-}
 
 class SaveMgrTest : public ::testing::Test {
  protected:
@@ -113,20 +96,9 @@ class SaveMgrTest : public ::testing::Test {
   }
 
   void SaveAll(SaveMgr& save) {
-    save.SaveEquips();
-    save.SaveIngredient();
-    save.SavePlayers();
-    save.SaveMoney();
-    save.SaveStone();
+    save.SaveAll();
     save.SaveQuestAdventure(
         AdventureData(DB::Instance()->FindPlace(2), engine::DateTime(2025, 6, 2, 8, 0, 0), 2, 3));
-    save.SaveClearData();
-    save.SaveRecipe();
-    save.SavePlaceUnlock();
-    save.SavePlacePoint();
-    save.SaveRebirthPoints();
-    save.SaveVol();
-    save.SaveCMTime();
   }
 
   engine::LogCapture log_;
@@ -228,14 +200,14 @@ TEST_F(SaveMgrTest, DamagedEntriesReadAsAbsentAfterOneCopyOfTheSave) {
   const Damage damages[] = {
       {"dd?tag=pl", "[[\"セリス\",1,40,1,[1,1,2,0,1],[]"},  // cut short: not JSON
       {"dd?tag=st", "\"lots\""},                            // wrong type
-      {"dd?tag=my", "4294967296"},                          // beyond int32
+      {"dd?tag=my", "12.5"},                                // no whole number
       {"dd?tag=rb", "[5,1,2]"},                             // three of four values
       {"dd?tag=in", "[[1,false,[1]],[11,true]]"},           // a short record
       {"dd?tag=qu", "[2,\"2025-13-01T00:00:00\",2,3]"},     // no such date
       {"dd?tag=pu", "[[1,\"yes\"]]"},                       // a flag that is no bool
       {"vl", "{\"bgm\":0.5}"},                              // not a list
   };
-  for (const Damage& d : damages) PlantRaw(path, d.key, d.text);
+  for (const Damage& d : damages) test::PlantEntry(path, d.key, d.text);
 
   SaveMgr& save = *s.save;
   EXPECT_FALSE(save.LoadPlayers().has_value());
@@ -267,8 +239,57 @@ TEST_F(SaveMgrTest, DamagedEntriesReadAsAbsentAfterOneCopyOfTheSave) {
   engine::SqliteSaveStore copy(*save.BackupPath());
   EXPECT_THROW(copy.Read("dd?tag=pl"), engine::SaveStoreError);  // the damaged text, kept
   EXPECT_EQ(copy.Read("dd?tag=st"), json("lots"));
-  EXPECT_EQ(copy.Read("dd?tag=my"), json(4294967296));
+  EXPECT_EQ(copy.Read("dd?tag=my"), json(12.5));
   EXPECT_EQ(copy.Read("dd?tag=pp"), json::parse("[[1,0],[2,55]]"));
+}
+
+TEST_F(SaveMgrTest, NumbersOutsideTheirRangesAreMendedAndLogged) {
+  savetest::SaveScene s;
+  engine::SaveStore& store = *s.store;
+  store.Write("dd?tag=ig", json::parse("[[1,-5],[2,1000],[3,7]]"));
+  store.Write("dd?tag=my", -20);
+  store.Write("dd?tag=st", -1);
+  store.Write("dd?tag=rb", json::parse("[-5,1,-2,0]"));
+  store.Write("dd?tag=re", json::parse("[[1,-4],[3,2]]"));
+  store.Write("dd?tag=pp", json::parse("[[1,-9]]"));
+  store.Write("vl", json::parse("[1.5,-0.25]"));
+  store.Write("dd?tag=pl", json::parse(R"([
+      ["a",1,-10,99,[2147483648,-2147483649,3,0,1],[]],
+      ["b",1,0,1,[1,1,1,1,1],[]], ["c",1,0,1,[1,1,1,1,1],[]], ["d",1,0,-1,[1,1,1,1,1],[]]])"));
+  SaveMgr& save = *s.save;
+  auto stacks = save.LoadIngredient();
+  ASSERT_TRUE(stacks.has_value());
+  EXPECT_EQ((*stacks)[0]->num, 0);
+  EXPECT_EQ((*stacks)[1]->num, 999);
+  EXPECT_EQ((*stacks)[2]->num, 7);
+  EXPECT_EQ(save.LoadMoney(), 0);
+  EXPECT_EQ(save.LoadStone(), 0);
+  EXPECT_EQ(save.LoadRebirthPoints(), (std::array<int32_t, 4>{0, 1, 0, 0}));
+  EXPECT_EQ(save.LoadRecipe(), (std::map<int32_t, int32_t>{{1, 0}, {3, 2}}));
+  EXPECT_EQ(save.LoadPlacePoint(), (std::map<int32_t, int32_t>{{1, 0}}));
+  EXPECT_EQ(save.LoadVol(), (std::vector<float>{1.0f, 0.0f}));
+  auto players = save.LoadPlayers();
+  ASSERT_TRUE(players.has_value());
+  EXPECT_EQ((*players)[0]->totalExp, 0);
+  EXPECT_EQ((*players)[0]->position, 0);
+  EXPECT_EQ((*players)[0]->baseAttribute.GetList(), (std::vector<int32_t>{9999, 0, 3, 0, 1}));
+  EXPECT_EQ((*players)[1]->position, 1);
+  EXPECT_EQ((*players)[2]->position, 0);  // the second player in position 1
+  EXPECT_EQ((*players)[3]->position, 0);
+  EXPECT_TRUE(save.DamagedEntries().empty());
+  for (const char* key : {"dd?tag=ig", "dd?tag=my", "dd?tag=st", "dd?tag=rb", "dd?tag=re",
+                          "dd?tag=pp", "vl", "dd?tag=pl"}) {
+    EXPECT_TRUE(log_.Contains(std::string("save entry ") + key + ":")) << key;
+  }
+
+  // An adventure the game cannot play is dropped as damage.
+  for (const char* adventure :
+       {R"([1,"2025-06-02T08:00:00.0000000",0,1])", R"([1,"2025-06-02T08:00:00.0000000",-5,1])",
+        R"([1,"2025-06-02T08:00:00.0000000",2,0])"}) {
+    store.Write("dd?tag=qu", json::parse(adventure));
+    EXPECT_FALSE(save.LoadQuestAdventure().has_value()) << adventure;
+  }
+  EXPECT_EQ(save.DamagedEntries().size(), 3u);
 }
 
 TEST_F(SaveMgrTest, AShortVolumeListIsNoDamage) {

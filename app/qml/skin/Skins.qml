@@ -79,17 +79,34 @@ QtObject {
     }
     // The roots whose entries were checked against the scene.
     property var checked: ({})
+    // By object name, the entries (their places in the table) that can match an
+    // object of that name: those ending in it, and those ending in a wildcard.
+    property var candidates: ({})
 
     // The skin component for `object`, or null.
     function skinFor(object) {
         const path = object.path()
         if (path.indexOf("/") < 0)
             check(path)
-        for (let i = 0; i < table.length; ++i) {
+        for (const i of candidatesFor(object.name)) {
             if (patterns[i].test(path))
                 return table[i].skin
         }
         return null
+    }
+
+    function candidatesFor(name) {
+        let found = candidates[name]
+        if (found === undefined) {
+            found = []
+            for (let i = 0; i < table.length; ++i) {
+                const last = table[i].path.substring(table[i].path.lastIndexOf("/") + 1)
+                if (last === name || last === "*" || last === "**")
+                    found.push(i)
+            }
+            candidates[name] = found
+        }
+        return found
     }
 
     function patternOf(path) {

@@ -8,6 +8,15 @@
 namespace engine {
 
 std::string SaveLocation::ResolveFolder(const std::string& flagValue) {
+  std::filesystem::path folder = FolderFor(flagValue);
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec)
+    throw SaveStoreError("cannot create the save folder " + folder.string() + ": " + ec.message());
+  return folder.string();
+}
+
+std::string SaveLocation::FolderFor(const std::string& flagValue) {
   std::filesystem::path folder;
   if (!flagValue.empty()) {
     folder = flagValue;
@@ -20,10 +29,6 @@ std::string SaveLocation::ResolveFolder(const std::string& flagValue) {
   } else {
     folder = "tabiji-save";
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec)
-    throw SaveStoreError("cannot create the save folder " + folder.string() + ": " + ec.message());
   return folder.string();
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 class SaveLocation {
  public:
   static std::string ResolveFolder(const std::string& flagValue);
+  // The same folder, without creating it.
+  static std::string FolderFor(const std::string& flagValue);
   static std::string DatabasePath(const std::string& folder);
 };
 
