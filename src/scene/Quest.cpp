@@ -1,0 +1,98 @@
+#include "adventure/AdventureCtr.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ClipEffect.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/ScrollView.h"
+#include "scene/SceneParts.h"
+#include "scene/Widgets.h"
+#include "town/PlaceBtn.h"
+#include "town/QuestCtr.h"
+
+namespace tabiji {
+namespace {
+
+// A stop on the map's route: the place's picture and name on the left, and on
+// the right the slot where the running adventure's card sits.
+constexpr float PLACE_ROW = 96.0f;
+constexpr engine::Vec2 PLACE_ICON{56.0f, 56.0f};
+constexpr engine::Vec2 ADV_SLOT{170.0f, 80.0f};
+// The counters sit in the title bar of every main panel, under the banner.
+constexpr float BANNER = 50.0f;
+constexpr float TITLE_BAR = 48.0f;
+
+engine::Template PlaceBtnTemplate() {
+  return {"PlaceBtn", [](engine::GameObject& root) {
+            scene::Anchor(root, {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, PLACE_ROW});
+            root.AddComponent<engine::Button>();
+            root.AddComponent<PlaceBtn>();
+            scene::SkinnedPicture(root, "img");
+            scene::SkinnedText(root, "nameTxt");
+            engine::GameObject& slot = scene::Panel(root, "advSlot", ADV_SLOT);
+            scene::Anchor(slot, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, ADV_SLOT, {-12, 0});
+          }};
+}
+
+// Money and stones, shown over every main panel.
+void BuildStatusBar(engine::GameObject& menu, QuestCtr& ctr) {
+  engine::GameObject& bar = scene::Panel(menu, "statusBar", {220.0f, TITLE_BAR});
+  scene::Anchor(bar, {1, 1}, {1, 1}, {1, 1}, {220.0f, TITLE_BAR}, {0, -BANNER});
+  ctr.moneyTxt = &scene::SkinnedText(bar, "moneyTxt");
+  ctr.stoneTxt = &scene::SkinnedText(bar, "stoneTxt");
+}
+
+// The place screen's frame: the place's background revealed by its clip, and
+// the place screen over it.
+void BuildPlaceDetail(engine::GameObject& panel, QuestCtr& ctr) {
+  engine::GameObject& detail = scene::Panel(panel, "placeDetailPanel", {});
+  scene::Stretch(detail);
+  ctr.placeDetailPanel = &detail;
+  ctr.bg = &scene::Picture(detail, "bg", {});
+  scene::Stretch(ctr.bg->GetGameObject());
+  ctr.bgClip = &ctr.bg->GetGameObject().AddComponent<engine::ClipEffect>();
+  engine::Button& close = scene::TextButton(detail, "closeBtn", {120.0f, 44.0f}, "閉じる");
+  scene::Anchor(close.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {120.0f, 44.0f}, {0, 16});
+  close.onClick.AddListener([d = engine::Ref<engine::GameObject>(&detail)] {
+    if (engine::GameObject* o = d.Get()) o->SetActive(false);
+  });
+  detail.SetActive(false);
+}
+
+}  // namespace
+
+void BuildQuest(engine::GameObject& canvas) {
+  engine::GameObject* menu = canvas.Find("MenuCtr");
+  engine::GameObject* panel = canvas.Find("MenuCtr/menuPanels/quest");
+  if (menu == nullptr || panel == nullptr) return;
+  auto& ctr = panel->AddComponent<QuestCtr>();
+
+  engine::GameObject& map = scene::Panel(*panel, "map", {});
+  scene::Stretch(map, 0, 0, 0, TITLE_BAR);
+  auto& scroll = map.AddComponent<engine::ScrollView>();
+  engine::GameObject& places = scene::Panel(map, "placeParent", {});
+  scene::Anchor(places, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0});
+  auto& route = places.AddComponent<engine::LayoutGroup>();
+  route.SetKind(engine::LayoutKind::Vertical);
+  route.SetPadding({0.0f, 0.0f, 12.0f, 24.0f});
+  scroll.SetContent(&places);
+  ctr.placeParent = &places;
+  ctr.placeBtnPrefab = PlaceBtnTemplate();
+  ctr.questPrefab = QuestAdventureTemplate();
+
+  engine::Button& ad = scene::TextButton(*panel, "adBtn", {}, "動画を見て<sprite=1>");
+  scene::SkinnedText(ad.GetGameObject(), "badge", "FREE");
+  ctr.adBtn = &ad;
+
+  BuildPlaceDetail(*panel, ctr);
+  BuildStatusBar(*menu, ctr);
+
+  AdventureCtr& run = BuildAdventureRun(canvas);
+  ctr.adventureCtr = &run;
+  run.mapPanel = &map;
+}
+
+}  // namespace tabiji

@@ -1,0 +1,195 @@
+// The quest map played like a player: a resumed adventure, the skip for
+// stones, retry, the place tap and the advert offer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "adventure/AdventureData.h"
+#include "adventure/QuestAdventure.h"
+#include "core/GameMgr.h"
+#include "data/DB.h"
+#include "engine/GameObject.h"
+#include "engine/widgets/ClipEffect.h"
+#include "save/SaveMgr.h"
+#include "support/GameFixture.h"
+#include "support/SaveProbe.h"
+#include "town/Place.h"
+#include "town/PlaceUnlock.h"
+#include "town/QuestCtr.h"
+
+namespace tabiji {
+namespace {
+
+using engine::TimeSpan;
+using test::GameFixture;
+
+constexpr const char* MAP = "Canvas/MenuCtr/menuPanels/quest/map/placeParent";
+const std::string ADVENTURE = std::string(MAP) + "/place1/advSlot/QuestAdventure";
+constexpr const char* RUN = "Canvas/AdventureCtr/battleDisplayPanel";
+constexpr const char* AD_BTN = "Canvas/MenuCtr/menuPanels/quest/adBtn";
+
+QuestCtr& Quest() {
+  return *QuestCtr::Instance();
+}
+
+const Place* PlaceOne() {
+  return DB::Instance()->FindPlace(1);
+}
+
+// A game with an adventure at place 1 (5 minutes) started `ago` before the clock.
+void StartAdventure(GameFixture& game, TimeSpan ago, int32_t timeMulti = 1) {
+  const AdventureData record(PlaceOne(), game.Clock().Now() - ago, timeMulti, 1);
+  Quest().InstantiateAdventure(record);
+  SaveMgr::Instance()->SaveQuestAdventure(record);
+}
+
+bool Shown(GameFixture& game, const std::string& path) {
+  return game.Find(path).ActiveInHierarchy();
+}
+
+TEST(QuestCtrTest, AReopenedGameResumesItsAdventureFromTheStoredStart) {
+  struct Case {
+    int32_t minutesClosed;
+    bool complete;
+    std::string remain;
+  };
+  for (const Case& c : {Case{6, true, "00:00:00"}, Case{2, false, "00:03:00"}}) {
+    SCOPED_TRACE(c.minutesClosed);
+    auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+    {
+      GameFixture first(store);
+      first.RunFrames(1);
+      StartAdventure(first, TimeSpan::Zero());
+    }
+    GameFixture again(store, GameFixture::DefaultStart().AddMinutes(c.minutesClosed));
+    again.RunFrames(1);
+    ASSERT_NE(Quest().currentAdv.Get(), nullptr);
+    EXPECT_EQ(Quest().currentAdv->startTime, GameFixture::DefaultStart());
+    EXPECT_EQ(again.LabelText(ADVENTURE + "/remainTimeTxt"), c.remain);
+    EXPECT_EQ(Shown(again, ADVENTURE + "/activePanel/finishBtn"), c.complete);
+    EXPECT_EQ(Shown(again, ADVENTURE + "/waitPanel/stopBtn"), !c.complete);
+    if (!c.complete) {
+      again.RunSeconds(3 * 60.0f + 1.0f);
+      EXPECT_TRUE(Shown(again, ADVENTURE + "/activePanel/finishBtn"));
+    }
+  }
+}
+
+TEST(QuestCtrTest, SkipCostsOneStoneMorePerFiveWholeMinutesLeft) {
+  EXPECT_EQ(QuestCtr::SkipCost(TimeSpan::Zero()), 1);
+  EXPECT_EQ(QuestCtr::SkipCost(TimeSpan::FromSeconds(4 * 60 + 59)), 1);
+  EXPECT_EQ(QuestCtr::SkipCost(TimeSpan::FromMinutes(5)), 2);
+  EXPECT_EQ(QuestCtr::SkipCost(TimeSpan::FromMinutes(60)), 13);
+}
+
+TEST(QuestCtrTest, ASkipWithExactlyEnoughStonesEndsTheAdventureAndSavesBoth) {
+  GameFixture game;
+  game.RunFrames(1);
+  // Place 1 twice over: 10 minutes, 5:00 left.
+  StartAdventure(game, TimeSpan::FromMinutes(5), 2);
+  GameMgr::Instance()->stone = 2;
+  game.RunFrames(1);
+  ASSERT_TRUE(game.Tap(ADVENTURE + "/waitPanel/skipBtn"));
+  EXPECT_EQ(game.LabelText(test::CONFIRM_TEXT), "スキップしますか?\n消費<sprite=1>:2");
+  ASSERT_TRUE(game.Tap(test::CONFIRM_OK));
+  EXPECT_EQ(GameMgr::Instance()->stone, 0);
+  EXPECT_EQ(SaveMgr::Instance()->LoadStone(), 0);
+  EXPECT_FALSE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
+  EXPECT_EQ(game.LabelText("Canvas/MenuCtr/statusBar/stoneTxt"), "0<sprite=1>");
+  EXPECT_TRUE(Shown(game, RUN));
+}
+
+TEST(QuestCtrTest, ASkipWithTooFewStonesChangesNothing) {
+  GameFixture game;
+  game.RunFrames(1);
+  StartAdventure(game, TimeSpan::FromSeconds(1));  // 4:59 left: 1 stone
+  GameMgr::Instance()->stone = 0;
+  SaveMgr::Instance()->SaveStone();
+  game.RunFrames(1);
+  ASSERT_TRUE(game.Tap(ADVENTURE + "/waitPanel/skipBtn"));
+  EXPECT_EQ(game.LabelText(test::CONFIRM_TEXT), "スキップしますか?\n消費<sprite=1>:1");
+  ASSERT_TRUE(game.Tap(test::CONFIRM_OK));
+  ASSERT_FALSE(game.Toasts().empty());
+  EXPECT_EQ(game.Toasts().front(), "<sprite=1>が足りません");
+  EXPECT_EQ(GameMgr::Instance()->stone, 0);
+  EXPECT_TRUE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
+  EXPECT_FALSE(Shown(game, RUN));
+  EXPECT_TRUE(Shown(game, ADVENTURE + "/waitPanel/skipBtn"));
+}
+
+TEST(QuestCtrTest, RetryStartsTheSameAdventureAgainFromNow) {
+  GameFixture game;
+  game.RunFrames(1);
+  StartAdventure(game, TimeSpan::FromHours(1), 3);
+  game.RunFrames(1);
+  Quest().TapRetry();
+  game.RunFrames(1);
+  QuestAdventure* adv = Quest().currentAdv.Get();
+  ASSERT_NE(adv, nullptr);
+  EXPECT_EQ(adv->startTime, game.Clock().Now());
+  EXPECT_EQ(adv->timeMulti, 3);
+  EXPECT_EQ(adv->RemainTime(), TimeSpan::FromMinutes(15));
+  auto saved = SaveMgr::Instance()->LoadQuestAdventure();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->startTime, game.Clock().Now());
+  EXPECT_EQ(saved->timeMulti, 3);
+}
+
+TEST(QuestCtrTest, TheMapShowsThePlacesTheirUnlocksOpened) {
+  GameFixture game;
+  game.RunFrames(1);
+  const std::string second = std::string(MAP) + "/place2";
+  EXPECT_TRUE(Shown(game, std::string(MAP) + "/place1"));
+  EXPECT_FALSE(Shown(game, second));
+  for (PlaceUnlock& unlock : DB::Instance()->placeUnlocks) {
+    if (unlock.kind == PlaceUnlock::Kind::Place && unlock.val == 2) unlock.unlocked = true;
+  }
+  Quest().ShowOpenPlaces(false);
+  EXPECT_TRUE(Shown(game, second));
+}
+
+TEST(QuestCtrTest, APlaceTapOpensItsPanelAndRevealsItsBackground) {
+  GameFixture game;
+  game.RunFrames(1);
+  ASSERT_TRUE(game.Tap(std::string(MAP) + "/place1"));
+  EXPECT_TRUE(Shown(game, "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel"));
+  engine::ClipEffect& clip = *Quest().bgClip.Get();
+  EXPECT_FLOAT_EQ(clip.BottomClip(), 1.0f);
+  game.RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(clip.BottomClip(), 0.5f);
+  EXPECT_FLOAT_EQ(clip.LeftClip(), 0.35f);
+}
+
+TEST(QuestCtrTest, TheAdvertOfferReturnsAfterTwoHoursOrAClockMovedBack) {
+  GameFixture game;
+  game.RunFrames(1);
+  GameMgr& gm = *GameMgr::Instance();
+  ASSERT_TRUE(game.Ads().IsRewardedVideoLoaded());
+  // The check of the first frame found the new game's earliest date: due.
+  game.RunFrames(100);
+  ASSERT_TRUE(Shown(game, AD_BTN));
+  ASSERT_TRUE(game.Tap(AD_BTN));
+  EXPECT_EQ(game.LabelText(test::CONFIRM_TEXT), "動画広告を閲覧して<sprite=1>を入手しますか?");
+  ASSERT_TRUE(game.Tap(test::CONFIRM_OK));
+  EXPECT_FALSE(Shown(game, AD_BTN));
+  EXPECT_EQ(gm.cmLastWatchTime, game.Clock().Now());
+  EXPECT_EQ(SaveMgr::Instance()->LoadCMTime(), game.Clock().Now());
+  game.Ads().Finish();
+
+  const engine::DateTime watched = gm.cmLastWatchTime;
+  game.Clock().Set(watched.AddMinutes(119).AddSeconds(59));
+  game.RunFrames(101);
+  EXPECT_FALSE(Shown(game, AD_BTN));
+  game.Clock().Set(watched.AddMinutes(120));
+  game.RunFrames(100);
+  EXPECT_TRUE(Shown(game, AD_BTN));
+
+  gm.cmLastWatchTime = game.Clock().Now();
+  game.Find(AD_BTN).SetActive(false);
+  game.Clock().Set(gm.cmLastWatchTime.AddHours(-3));
+  game.RunFrames(101);
+  EXPECT_TRUE(Shown(game, AD_BTN));
+}
+
+}  // namespace
+}  // namespace tabiji
