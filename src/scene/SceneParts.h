@@ -26,6 +26,8 @@ void BuildNortify(engine::GameObject& canvas);
 void BuildMenu(engine::GameObject& canvas);
 // The crafting screen on the menu's panel "generate".
 void BuildGenerate(engine::GameObject& canvas);
+// The battle screen over the panels and the menu, and its practice host.
+void BuildBattle(engine::Scene& scene, engine::GameObject& canvas);
 
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();

@@ -23,6 +23,7 @@
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
+#include "support/FailingStore.h"
 #include "support/GameFixture.h"
 #include "town/PlaceUnlock.h"
 #include "ui/ItemIcon.h"
@@ -32,25 +33,10 @@ namespace {
 
 const std::string SCREEN = "Canvas/MenuCtr/menuPanels/generate/";
 
-// A store that refuses writes the way a full disk does: every write, or only
-// those of the listed keys.
-class FailingStore : public engine::SqliteSaveStore {
- public:
-  FailingStore() : SqliteSaveStore(":memory:") {}
-  bool full = false;
-  std::set<std::string, std::less<>> failingKeys;
-  void Write(std::string_view key, const nlohmann::json& value) override {
-    if (full || failingKeys.count(key) > 0) {
-      throw engine::SaveStoreError("save store: database or disk is full");
-    }
-    SqliteSaveStore::Write(key, value);
-  }
-};
-
 // The crafting screen of a new game, opened from the bottom menu.
 class CraftingTest : public ::testing::Test {
  protected:
-  CraftingTest() : store_(std::make_shared<FailingStore>()), game_(store_) {
+  CraftingTest() : store_(std::make_shared<test::FailingStore>()), game_(store_) {
     game_.RunFrames(1);
     EXPECT_TRUE(Toggle("Canvas/MenuCtr/menuTgls/generate").Tap());
     game_.RunFrames(1);
@@ -152,7 +138,7 @@ class CraftingTest : public ::testing::Test {
     save.SaveStone();
   }
 
-  std::shared_ptr<FailingStore> store_;
+  std::shared_ptr<test::FailingStore> store_;
   test::GameFixture game_;
 };
 
