@@ -4,11 +4,11 @@
 
 #include "adventure/AcquireEquipBtn.h"
 #include "adventure/AdventureEventCtr.h"
-#include "adventure/IAdventureBattle.h"
 #include "adventure/IQuestScreen.h"
 #include "adventure/QuestAdventure.h"
 #include "adventure/QuestResultComponentBase.h"
 #include "adventure/TreasureEvent.h"
+#include "battle/BattleWatch.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
 #include "characters/StatMath.h"
@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/save/SaveStore.h"
 #include "engine/tween/WidgetTweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -50,8 +51,10 @@ int32_t Percent(int32_t bonus, int32_t base) {
 }  // namespace
 
 void AdventureCtr::Init(QuestAdventure& adv) {
+  BattleWatch* battle = watch.Get();
   if (AdventureEventCtr* events = advEventCtr.Get()) {
-    events->Init(battleLog, adv.players, bgImgOverray);
+    events->Init(battle != nullptr ? battle->logCtr : engine::Ref<BattleLogCtr>(), adv.players,
+                 bgImgOverray);
   }
   if (adv.place != nullptr) {
     if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayBGM(adv.place->bgmId);
@@ -69,15 +72,15 @@ void AdventureCtr::Init(QuestAdventure& adv) {
 
   if (SaveMgr* save = SaveMgr::Instance()) save->DeleteQuestAdventure();
   for (const auto& p : adv.players) p->RestoreHP();
-  if (auto battle = watch.lock()) {
-    battle->Init(IAdventureBattle::Side(adv.players.begin(), adv.players.end()), adv.GenEnemies());
+  if (battle != nullptr) {
+    battle->Init(BattleWatch::Side(adv.players.begin(), adv.players.end()), adv.GenEnemies());
   } else {
     engine::Log::Error(CHANNEL, "Adventure run without a battle");
   }
 }
 
 engine::Routine AdventureCtr::DoEvent(engine::Ref<QuestAdventure> adventure) {
-  auto battle = watch.lock();
+  BattleWatch* battle = watch.Get();
   QuestAdventure* adv = adventure.Get();
   if (battle == nullptr || adv == nullptr) {
     engine::Log::Error(CHANNEL, "DoEvent without a battle or an adventure");
@@ -85,13 +88,12 @@ engine::Routine AdventureCtr::DoEvent(engine::Ref<QuestAdventure> adventure) {
   }
   std::vector<std::shared_ptr<AdventureEvent>> waveEvents;
   for (const auto& e : adv->events) {
-    if (e->waveNum == battle->CurrentWave()) waveEvents.push_back(e);
+    if (e->waveNum == battle->wave) waveEvents.push_back(e);
   }
-  battle.reset();
-  if (AdventureEventCtr* events = advEventCtr.Get()) {
-    co_await engine::WaitRoutine{events->StartRoutine(events->Do(std::move(waveEvents)))};
-  }
-  if (auto after = watch.lock()) after->StartBattle();
+  // Played as a part of this routine, so whatever stops the run stops them too.
+  // (A WaitRoutine aggregate made inside co_await is destroyed twice by g++ 12.)
+  if (AdventureEventCtr* events = advEventCtr.Get()) co_await events->Do(std::move(waveEvents));
+  if (BattleWatch* after = watch.Get()) after->StartBattle();
 }
 
 void AdventureCtr::BattleEnd(bool isWin, QuestAdventure& adventure) {
@@ -114,17 +116,33 @@ void AdventureCtr::BattleEnd(bool isWin, QuestAdventure& adventure) {
 void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
   GameMgr* game = GameMgr::Instance();
   DB* db = DB::Instance();
-  if (game == nullptr || db == nullptr || adventure.place == nullptr) {
-    engine::Log::Error(CHANNEL, "Rewards without the game manager, database or place");
+  SaveMgr* save = SaveMgr::Instance();
+  if (game == nullptr || db == nullptr || save == nullptr || adventure.place == nullptr) {
+    engine::Log::Error(CHANNEL, "Rewards without the game manager, database, save or place");
     GenResultPanel({});
     return;
   }
+  std::vector<QuestResultTemplate> templates;
+  try {
+    // Every reward is kept together or not at all. A failed save tells the
+    // player, whose retry saves the rewards still held in memory.
+    SaveMgr::Action action = save->BeginAction();
+    templates = GrantRewards(adventure, *game, *db, *save);
+  } catch (const engine::SaveStoreError& e) {
+    engine::Log::Error(CHANNEL, std::string("The adventure's rewards were not saved: ") + e.what());
+  }
+  GenResultPanel(templates);
+}
+
+std::vector<QuestResultTemplate> AdventureCtr::GrantRewards(QuestAdventure& adventure,
+                                                            GameMgr& game, DB& db, SaveMgr& save) {
   const Place& place = *adventure.place;
-  game->Clear(place.id, adventure.difficulty);
+  game.Clear(place.id, adventure.difficulty);
 
   const int32_t pts = StatMath::Mul(adventure.difficulty, adventure.timeMulti);
-  if (Place* record = db->FindPlace(place.id); record != nullptr && record->id == place.id) {
+  if (Place* record = db.FindPlace(place.id); record != nullptr && record->id == place.id) {
     record->point = StatMath::Add(record->point, pts);
+    save.SavePlacePoint();
   } else {
     engine::Log::Error(CHANNEL, "Place points for an unknown place:" + std::to_string(place.id));
   }
@@ -132,21 +150,23 @@ void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
   const float r = engine::Random::Range(REWARD_RANDOM_MIN, REWARD_RANDOM_MAX);
   const int32_t expBase = StatMath::Mul(StatMath::Truncate(r * static_cast<float>(adventure.Exp())),
                                         adventure.timeMulti);
-  const PartyMgr* party = game->partyMgr;
+  const PartyMgr* party = game.partyMgr;
   const int32_t c = StatMath::Add(StatMath::Add(adventure.UnlockBonus(PlaceUnlock::Kind::AdvExp),
                                                 party != nullptr ? party->SumStatusEXP() : 0),
-                                  StatMath::Mul(game->expLv, REBIRTH_BONUS_PERCENT));
+                                  StatMath::Mul(game.expLv, REBIRTH_BONUS_PERCENT));
   const int32_t totalExp = Percent(c, expBase);
   for (const auto& p : adventure.players) p->AddExp(totalExp);
+  save.SavePlayers();
 
   const float r2 = engine::Random::Range(REWARD_RANDOM_MIN, REWARD_RANDOM_MAX);
   const int32_t moneyBase = StatMath::Mul(
       adventure.timeMulti, StatMath::Truncate(r2 * static_cast<float>(adventure.Money())));
   const int32_t g = StatMath::Add(party != nullptr ? party->SumStatusMoney() : 0,
-                                  StatMath::Mul(game->moneyLv, REBIRTH_BONUS_PERCENT));
+                                  StatMath::Mul(game.moneyLv, REBIRTH_BONUS_PERCENT));
   const int32_t m = Percent(g, moneyBase);
-  game->money = StatMath::Add(game->money, m);
+  game.money = StatMath::Add(game.money, m);
   if (auto screen = questScreen.lock()) screen->ShowMoney();
+  save.SaveMoney();
 
   std::vector<QuestResultTemplate> templates{
       {"Exp", true},
@@ -161,7 +181,7 @@ void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
   for (const auto& e : adventure.events) {
     const auto* chest = dynamic_cast<const TreasureEvent*>(e.get());
     if (chest == nullptr || !chest->isSuccess) continue;
-    std::shared_ptr<Equip> equip = db->FindRandomEquipByItemLv(place.rank, chest->IsRare());
+    std::shared_ptr<Equip> equip = db.FindRandomEquipByItemLv(place.rank, chest->IsRare());
     if (equip == nullptr) continue;
     if (acquireEquipPrefab) {
       engine::GameObject& icon = GetScene().Instantiate(acquireEquipPrefab, resultParent.Get());
@@ -173,24 +193,14 @@ void AdventureCtr::CalcBattleEnd(QuestAdventure& adventure) {
       }
       icons.emplace_back(&icon);
     }
-    if (game->inventoryMgr != nullptr) game->inventoryMgr->Add(equip);
+    if (game.inventoryMgr != nullptr) game.inventoryMgr->Add(equip);
   }
-  const bool found = !icons.empty();
-  SaveRewards(found);
-  if (found) {
+  if (!icons.empty()) {
+    save.SaveEquips();
     templates.emplace_back("入手物", true);
     templates.emplace_back(std::move(icons));
   }
-  GenResultPanel(templates);
-}
-
-void AdventureCtr::SaveRewards(bool equipmentFound) {
-  SaveMgr* save = SaveMgr::Instance();
-  if (save == nullptr) return;
-  save->SavePlacePoint();
-  save->SavePlayers();
-  save->SaveMoney();
-  if (equipmentFound) save->SaveEquips();
+  return templates;
 }
 
 std::string AdventureCtr::WithBonus(int32_t value, int32_t bonusPercent) {

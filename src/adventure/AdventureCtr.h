@@ -20,11 +20,13 @@ class Label;
 namespace tabiji {
 
 class AdventureEventCtr;
+class BattleWatch;
+class DB;
 class Equip;
-class IAdventureBattle;
-class IEventLog;
+class GameMgr;
 class IQuestScreen;
 class QuestAdventure;
+class SaveMgr;
 
 // Plays a finished adventure out on the run's screen: for each wave its traps
 // and chests, then its battle; at the end the outcome and, for a win, the
@@ -59,9 +61,9 @@ class AdventureCtr : public engine::Component {
   engine::Ref<engine::Image> bgImgOverray;
   engine::Ref<engine::Image> eventBgImg;
   engine::Ref<AdventureEventCtr> advEventCtr;
-  // The battle, its log (which the events write to as well) and the quest map.
-  std::weak_ptr<IAdventureBattle> watch;
-  std::weak_ptr<IEventLog> battleLog;
+  // The battle the run closes with; the events write to its log.
+  engine::Ref<BattleWatch> watch;
+  // The quest map, for its money counter and to remove the finished adventure.
   std::weak_ptr<IQuestScreen> questScreen;
   // The entries now on the result panel.
   std::vector<engine::Ref<engine::GameObject>> panelParts;
@@ -86,8 +88,9 @@ class AdventureCtr : public engine::Component {
  private:
   void GenResultPanel(const std::vector<QuestResultTemplate>& templates);
   const engine::Template& EntryTemplate(QuestResultTemplate::Kind kind) const;
-  // The saves of a won adventure's rewards, together.
-  static void SaveRewards(bool equipmentFound);
+  // Grants and saves each reward in turn; the entries that show them.
+  std::vector<QuestResultTemplate> GrantRewards(QuestAdventure& adventure, GameMgr& game, DB& db,
+                                                SaveMgr& save);
 };
 
 }  // namespace tabiji

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "adventure/AdventureEvent.h"
-#include "adventure/IEventLog.h"
+#include "battle/BattleLogCtr.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/tween/Sequence.h"
@@ -22,7 +22,7 @@ constexpr const char* CHANNEL = "adventure";
 
 }  // namespace
 
-void AdventureEventCtr::Init(std::weak_ptr<IEventLog> log,
+void AdventureEventCtr::Init(engine::Ref<BattleLogCtr> log,
                              std::vector<std::shared_ptr<Player>> party,
                              engine::Ref<engine::Image> em) {
   if (engine::CanvasGroup* panel = eventParentPanel.Get()) panel->GetGameObject().SetActive(false);
@@ -81,7 +81,7 @@ engine::Routine AdventureEventCtr::MoveEffect() {
 }
 
 void AdventureEventCtr::Log(const std::string& line) const {
-  if (auto log = logCtr.lock()) {
+  if (BattleLogCtr* log = logCtr.Get()) {
     log->Push(line);
   } else {
     engine::Log::Warning(CHANNEL, "Adventure event without a battle log: " + line);

@@ -16,7 +16,7 @@ class Image;
 namespace tabiji {
 
 class AdventureEvent;
-class IEventLog;
+class BattleLogCtr;
 class Player;
 
 // Plays the traps and chests of one wave on the adventure run's screen, one
@@ -49,14 +49,14 @@ class AdventureEventCtr : public engine::Component {
   engine::Ref<engine::CanvasGroup> eventParentPanel;
   // The result caption: an object with a Label whose own text is the failure caption.
   engine::Template resultTxtPrefab;
-  // Set by Init.
-  std::weak_ptr<IEventLog> logCtr;
+  // Set by Init: the battle's log, which the events write to as well.
+  engine::Ref<BattleLogCtr> logCtr;
   std::vector<std::shared_ptr<Player>> players;
   engine::Ref<engine::Image> eventBgOverlay;
 
   // Hides the event panel and keeps the log, the party and the background
   // that zooms while walking.
-  void Init(std::weak_ptr<IEventLog> log, std::vector<std::shared_ptr<Player>> players,
+  void Init(engine::Ref<BattleLogCtr> log, std::vector<std::shared_ptr<Player>> players,
             engine::Ref<engine::Image> em);
   // Plays `events` in order; start it on this component and wait for it.
   engine::Routine Do(std::vector<std::shared_ptr<AdventureEvent>> events);

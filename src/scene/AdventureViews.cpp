@@ -6,7 +6,9 @@
 #include "adventure/QuestResultPanel.h"
 #include "adventure/QuestResultPanelOneString.h"
 #include "adventure/QuestResultTitle.h"
+#include "battle/BattleWatch.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -22,6 +24,8 @@ namespace tabiji {
 namespace {
 
 constexpr engine::Vec2 ENTRY{300.0f, 28.0f};
+// Where BuildBattle puts the battle screen on the canvas.
+constexpr const char* BATTLE_SCREEN = "BattleWatch";
 
 engine::Template ResultTitleTemplate() {
   return {"QuestResultTitle", [](engine::GameObject& root) {
@@ -130,19 +134,35 @@ AdventureCtr& BuildAdventureRun(engine::GameObject& canvas) {
   scene::Stretch(root);
   auto& run = root.AddComponent<AdventureCtr>();
 
-  engine::GameObject& display = scene::Panel(root, "battleDisplayPanel", SCREEN);
-  scene::Stretch(display);
-  run.battleDisplayPanel = &display.AddComponent<engine::CanvasGroup>();
-  run.bgImg = &scene::Picture(display, "bgImg", SCREEN);
-  scene::Stretch(run.bgImg->GetGameObject());
+  // The run plays on the battle screen: the place's picture behind the battle,
+  // its name on top, and the event panel over it.
+  engine::GameObject* battleScreen = canvas.Find(BATTLE_SCREEN);
+  BattleWatch* battle =
+      battleScreen != nullptr ? battleScreen->GetComponent<BattleWatch>() : nullptr;
+  if (battle == nullptr) {
+    engine::Log::Error("scene", "The adventure run needs the battle screen built first");
+    battleScreen = &scene::Panel(root, "battleDisplayPanel", SCREEN);
+    battleScreen->SetActive(false);
+  }
+  engine::GameObject& display = *battleScreen;
+  run.watch = battle;
+  run.battleDisplayPanel = display.GetComponent<engine::CanvasGroup>();
+  if (!run.battleDisplayPanel)
+    run.battleDisplayPanel = &display.AddComponent<engine::CanvasGroup>();
   run.bgImgOverray = &scene::Picture(display, "bgImgOverray", SCREEN);
   scene::Stretch(run.bgImgOverray->GetGameObject());
-  run.eventBgImg = &scene::Picture(display, "eventBgImg", {240.0f, 200.0f});
+  run.bgImgOverray->GetGameObject().SetAsFirstSibling();
+  run.bgImg = &scene::Picture(display, "bgImg", SCREEN);
+  scene::Stretch(run.bgImg->GetGameObject());
+  run.bgImg->GetGameObject().SetAsFirstSibling();
   run.placeTitleTxt = &scene::Text(display, "placeTitleTxt", {SCREEN.x, 32.0f}, 18.0f);
   scene::Anchor(run.placeTitleTxt->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 32.0f});
   run.placeTitleTxt->SetAlignment(engine::Alignment::Center);
-  run.advEventCtr = &BuildAdventureEvents(display);
-  display.SetActive(false);
+  AdventureEventCtr& events = BuildAdventureEvents(display);
+  run.advEventCtr = &events;
+  run.eventBgImg =
+      &scene::Picture(events.eventParentPanel->GetGameObject(), "eventBgImg", {240.0f, 200.0f});
+  run.eventBgImg->GetGameObject().SetAsFirstSibling();
 
   engine::GameObject& result = scene::Panel(root, "resultPanel", {320.0f, 520.0f});
   run.resultPanel = &result;

@@ -37,9 +37,9 @@ engine::Template ItemIconTemplate();
 engine::Template QuestAdventureTemplate();
 // The event panel of the adventure run's screen and the player of its events.
 AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent);
-// The adventure run's screen over `canvas`: the battle and event backdrop, the
-// event panel and the result panel with its entry templates. The battle, its
-// log, the quest map and the map panel are wired by whoever holds them.
+// The adventure run over `canvas`: on the battle screen (built before it) the
+// place's backdrop and the event panel, and the result panel with its entry
+// templates. The quest map and its panel are wired by whoever holds them.
 AdventureCtr& BuildAdventureRun(engine::GameObject& canvas);
 
 // The quest map on the menu's panel "quest", the money and stone counters over

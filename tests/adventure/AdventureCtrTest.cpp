@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,15 +8,18 @@
 
 #include "adventure/AdventureCtr.h"
 #include "adventure/AdventureEventCtr.h"
-#include "adventure/AdventureFakes.h"
+#include "adventure/AdventureSupport.h"
 #include "adventure/QuestAdventure.h"
 #include "adventure/TrapEvent.h"
 #include "adventure/TreasureEvent.h"
+#include "battle/BattleWatch.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
@@ -23,6 +27,7 @@
 #include "save/SaveMgr.h"
 #include "scene/SceneParts.h"
 #include "support/GameFixture.h"
+#include "support/SaveProbe.h"
 #include "ui/SoundMgr.h"
 
 namespace tabiji {
@@ -38,12 +43,10 @@ class AdventureCtrTest : public ::testing::Test {
  protected:
   AdventureCtrTest() {
     game_->RunFrames(1);
-    engine::GameObject& canvas = game_->Scene().CreateObject("canvas");
+    engine::GameObject& canvas = game_->Find("Canvas");
     map_ = &canvas.CreateChild("mapPanel");
     run_ = &BuildAdventureRun(canvas);
     run_->mapPanel = map_;
-    run_->watch = battle_;
-    run_->battleLog = log_;
     run_->questScreen = screen_;
 
     place_ = *DB::Instance()->FindPlace(1);
@@ -87,14 +90,14 @@ class AdventureCtrTest : public ::testing::Test {
   }
 
   PartyMgr& Party() { return *GameMgr::Instance()->partyMgr; }
+  BattleWatch& Watch() { return *run_->watch; }
+  std::vector<std::string> LogLines() { return test::LogLines(*Watch().logCtr); }
 
   std::unique_ptr<test::GameFixture> game_ = std::make_unique<test::GameFixture>();
   engine::GameObject* map_ = nullptr;
   AdventureCtr* run_ = nullptr;
   Place place_;
   std::vector<std::shared_ptr<Player>> players_;
-  std::shared_ptr<test::FakeBattle> battle_ = std::make_shared<test::FakeBattle>();
-  std::shared_ptr<test::RecordingLog> log_ = std::make_shared<test::RecordingLog>();
   std::shared_ptr<test::FakeQuestScreen> screen_ = std::make_shared<test::FakeQuestScreen>();
 };
 
@@ -106,11 +109,12 @@ TEST_F(AdventureCtrTest, OpeningTheRunDropsTheRecordHealsThePartyAndPreparesTheB
 
   EXPECT_FALSE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
   for (auto& p : adv.players) EXPECT_EQ(p->CurrentHP(), p->TotalStatus().hp);
-  ASSERT_EQ(battle_->inits, 1);
-  EXPECT_EQ(battle_->players.size(), adv.players.size());
-  EXPECT_EQ(battle_->players.front(), adv.players.front());
-  EXPECT_EQ(battle_->waves.size(), static_cast<size_t>(place_.wave));
-  EXPECT_EQ(battle_->started, 0);
+  // The party and the first wave stand ready; the battle waits for its events.
+  EXPECT_EQ(Watch().players, BattleWatch::Side(adv.players.begin(), adv.players.end()));
+  EXPECT_EQ(Watch().wave, 1);
+  EXPECT_EQ(Watch().enemies.size(), 3u);
+  EXPECT_EQ(Watch().allEnemies.size(), static_cast<size_t>(place_.wave - 1));
+  EXPECT_TRUE(LogLines().empty());
   EXPECT_TRUE(run_->battleDisplayPanel->GetGameObject().ActiveSelf());
   EXPECT_FALSE(map_->ActiveSelf());
   EXPECT_EQ(run_->placeTitleTxt->Text(), place_.name);
@@ -118,26 +122,28 @@ TEST_F(AdventureCtrTest, OpeningTheRunDropsTheRecordHealsThePartyAndPreparesTheB
             SoundMgr::Instance()->bgms.at(static_cast<size_t>(place_.bgmId)));
 }
 
-TEST_F(AdventureCtrTest, EachWavePlaysItsOwnEventsThenStartsItsBattle) {
+TEST_F(AdventureCtrTest, AWavePlaysItsOwnEventsThenStartsItsBattle) {
   QuestAdventure& adv = Finished(1, 1);
   players_ = adv.players;
   adv.events = {Chest(2, false), Chest(1, false), Chest(2, false)};
   run_->Init(adv);
+  Watch().wave = 2;
 
-  auto wave1 = run_->StartRoutine(run_->DoEvent(&adv));
-  game_->RunFrames(90);  // 3 s: walking on, one event, walking on
-  EXPECT_EQ(battle_->started, 0);
-  game_->RunFrames(9);
-  EXPECT_FALSE(wave1.IsRunning());
-  EXPECT_EQ(battle_->started, 1);
-  EXPECT_EQ(log_->lines.size(), 2u);
-
-  battle_->wave = 2;
-  auto wave2 = run_->StartRoutine(run_->DoEvent(&adv));
-  game_->RunFrames(180);
-  EXPECT_FALSE(wave2.IsRunning());
-  EXPECT_EQ(battle_->started, 2);
-  EXPECT_EQ(log_->lines.size(), 6u);
+  const double start = game_->Scene().GetTime().time;
+  auto routine = run_->StartRoutine(run_->DoEvent(&adv));
+  auto started = [&] {
+    const auto lines = LogLines();
+    return std::find(lines.begin(), lines.end(), "敵を発見") != lines.end();
+  };
+  while (!started() && game_->Scene().GetTime().time - start < 20) game_->RunFrames(1, 0.005f);
+  // Walking on, the two chests of wave 2, walking on: then the battle.
+  EXPECT_NEAR(game_->Scene().GetTime().time - start, 0.8 + 2 * 2.4, 0.1);
+  EXPECT_FALSE(routine.IsRunning());
+  const auto lines = LogLines();
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], adv.events[0]->findMsg);
+  EXPECT_EQ(lines[2], adv.events[2]->findMsg);
+  EXPECT_EQ(lines[4], "敵を発見");
 }
 
 TEST_F(AdventureCtrTest, AWonAdventurePaysEveryRewardSavesItAndSurvivesARestart) {
@@ -190,7 +196,7 @@ TEST_F(AdventureCtrTest, AWonAdventurePaysEveryRewardSavesItAndSurvivesARestart)
   ASSERT_FALSE(game_->Toasts().empty());
 
   // Closing the panel removes the finished adventure.
-  EXPECT_TRUE(game_->Tap("canvas/AdventureCtr/resultPanel/closeBtn"));
+  EXPECT_TRUE(game_->Tap("Canvas/AdventureCtr/resultPanel/closeBtn"));
   EXPECT_EQ(screen_->destroyed, 1);
   EXPECT_FALSE(run_->resultPanel->ActiveSelf());
 
@@ -210,6 +216,34 @@ TEST_F(AdventureCtrTest, AWonAdventurePaysEveryRewardSavesItAndSurvivesARestart)
   EXPECT_EQ(again.partyMgr->players.front()->name, firstName);
   EXPECT_EQ(again.partyMgr->players.front()->totalExp, firstExp);
   EXPECT_FALSE(again.resumedAdventure.has_value());
+}
+
+TEST_F(AdventureCtrTest, RewardsAreSavedTogetherOrNotAtAllAndTheRetryKeepsThem) {
+  auto* store = dynamic_cast<engine::SqliteSaveStore*>(game_->Store().get());
+  ASSERT_NE(store, nullptr);
+  QuestAdventure& adv = Finished(1, 1);
+  players_ = adv.players;
+  adv.events = {Chest(1, true)};
+  run_->Init(adv);
+  const auto before = test::Dump(*store);
+  GameMgr& gm = *GameMgr::Instance();
+  const int32_t money = gm.money;
+
+  engine::LogCapture log;
+  store->SetWriteFault([](int) { return SQLITE_FULL; });
+  run_->BattleEnd(true, adv);
+  EXPECT_EQ(test::Dump(*store), before);
+  EXPECT_TRUE(game_->Find(test::CONFIRM_PANEL).ActiveSelf());
+  EXPECT_TRUE(log.Contains("rewards were not saved"));
+  // Still shown and still held: the player loses nothing by the failure.
+  EXPECT_TRUE(run_->resultPanel->ActiveSelf());
+  EXPECT_EQ(Entries().size(), 8u);
+  EXPECT_GT(gm.money, money);
+
+  store->SetWriteFault(nullptr);
+  EXPECT_TRUE(game_->Tap(test::CONFIRM_OK));
+  EXPECT_EQ(*store->Read(std::string(SaveMgr::MONEY)), nlohmann::json(gm.money));
+  EXPECT_TRUE(store->Read(std::string(SaveMgr::CLEARED)).has_value());
 }
 
 TEST_F(AdventureCtrTest, WithoutChestsOrBonusesTheResultIsSixBareEntries) {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "adventure/AdventureEventCtr.h"
-#include "adventure/AdventureFakes.h"
+#include "adventure/AdventureSupport.h"
 #include "adventure/TrapEvent.h"
 #include "adventure/TreasureEvent.h"
+#include "battle/BattleWatch.h"
 #include "characters/Player.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Random.h"
@@ -37,6 +38,7 @@ class AdventureEventCtrTest : public ::testing::Test {
     scene::Panel(run, "bg", {390, 400});
     overlay_ = &scene::Picture(run, "bgImgOverray", {390, 400});
     ctr_ = &BuildAdventureEvents(run);
+    log_ = game_.Find("Canvas/BattleWatch").GetComponent<BattleWatch>()->logCtr.Get();
     party_ = {std::make_shared<Player>(Attribute(0, 3, 5, 4, 2), 1, "アキ"),
               std::make_shared<Player>(Attribute(0, 9, 5, 1, 1), 2, "ミナ")};
     for (auto& p : party_) p->SetCurrentHP(100);
@@ -63,6 +65,7 @@ class AdventureEventCtrTest : public ::testing::Test {
     while (game_.Scene().GetTime().time - start_ < seconds) game_.RunFrames(1, FRAME);
   }
 
+  std::vector<std::string> Lines() const { return test::LogLines(*log_); }
   engine::GameObject& Panel() { return ctr_->eventParentPanel->GetGameObject(); }
   engine::GameObject* Caption() {
     engine::GameObject* c = Panel().Find("resultTxt");
@@ -78,21 +81,21 @@ class AdventureEventCtrTest : public ::testing::Test {
   engine::Image* overlay_ = nullptr;
   AdventureEventCtr* ctr_ = nullptr;
   std::vector<std::shared_ptr<Player>> party_;
-  std::shared_ptr<test::RecordingLog> log_ = std::make_shared<test::RecordingLog>();
+  BattleLogCtr* log_ = nullptr;
   double start_ = 0;
 };
 
 TEST_F(AdventureEventCtrTest, AWaveWithoutEventsStillWalksOn) {
   EXPECT_FALSE(Panel().ActiveSelf());
   EXPECT_NEAR(Play({}), 0.8, 0.02);
-  EXPECT_TRUE(log_->lines.empty());
+  EXPECT_TRUE(Lines().empty());
   EXPECT_EQ(overlay_->GetComponent<engine::RectTransform>()->LocalScale(), engine::Vec3::One());
 }
 
 TEST_F(AdventureEventCtrTest, EachEventTakesTwoPointFourSeconds) {
   auto chest = [&] { return std::make_shared<TreasureEvent>(1, 1, party_, false); };
   EXPECT_NEAR(Play({chest(), chest(), chest()}), 0.8 + 3 * 2.4, 0.08);
-  EXPECT_EQ(log_->lines.size(), 6u);
+  EXPECT_EQ(Lines().size(), 6u);
 }
 
 TEST_F(AdventureEventCtrTest, AFailedTrapShowsItsPictureCaptionAndEffectAndHurtsTheParty) {
@@ -107,7 +110,7 @@ TEST_F(AdventureEventCtrTest, AFailedTrapShowsItsPictureCaptionAndEffectAndHurts
   RunTo(0.85);
   EXPECT_TRUE(Panel().ActiveSelf());
   EXPECT_EQ(ctr_->eventImg->GetSprite(), images.EventSprite(7));
-  EXPECT_EQ(log_->lines, std::vector<std::string>{"バクダンのワナを発見 (必要解錠力:999)"});
+  EXPECT_EQ(Lines(), std::vector<std::string>{"バクダンのワナを発見 (必要解錠力:999)"});
   EXPECT_EQ(party_[0]->CurrentHP(), 100);
   EXPECT_EQ(Caption(), nullptr);
   EXPECT_EQ(Played(SoundMgr::Instance()->walking2), 2u);
@@ -118,8 +121,8 @@ TEST_F(AdventureEventCtrTest, AFailedTrapShowsItsPictureCaptionAndEffectAndHurts
   EXPECT_EQ(Caption()->GetComponent<engine::Label>()->Text(), "FAILED");
   EXPECT_EQ(Played(SoundMgr::Instance()->eventFailed), 1u);
   EXPECT_NE(Panel().Find("EventResult3"), nullptr);
-  ASSERT_EQ(log_->lines.size(), 2u);
-  EXPECT_EQ(log_->lines[1], trap->resultMsg);
+  ASSERT_EQ(Lines().size(), 2u);
+  EXPECT_EQ(Lines()[1], trap->resultMsg);
   EXPECT_EQ(party_[0]->CurrentHP(), 65);
   EXPECT_EQ(party_[1]->CurrentHP(), 65);
   EXPECT_EQ(ctr_->eventImg->GetSprite(), images.EventSprite(7));

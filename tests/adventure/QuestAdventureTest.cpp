@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/AdventureFakes.h"
+#include "adventure/AdventureSupport.h"
 #include "adventure/QuestAdventure.h"
 #include "adventure/TrapEvent.h"
 #include "adventure/TreasureEvent.h"
@@ -16,6 +16,7 @@
 #include "data/DB.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
@@ -113,6 +114,37 @@ TEST_F(QuestAdventureTest, TheTicksStopWhileTheViewIsHiddenAndResumeWhenShown) {
   adv.GetGameObject().SetActive(true);
   EXPECT_TRUE(adv.IsComplete.Value());
   EXPECT_EQ(Shown(adv), "00:00:00");
+}
+
+// The game is closed mid-adventure and started again from its save.
+TEST(QuestAdventureResumeTest, AReopenedGameCountsFromTheSavedStart) {
+  auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+  const engine::DateTime start = test::GameFixture::DefaultStart();
+  {
+    test::GameFixture game(store, start);
+    game.RunFrames(1);
+    SaveMgr::Instance()->SaveQuestAdventure(
+        AdventureData(DB::Instance()->FindPlace(2), start, 2, 1));
+  }
+  struct Case {
+    TimeSpan closed;
+    bool complete;
+    const char* shown;
+  };
+  for (const Case& c : {Case{TimeSpan::FromMinutes(5), false, "00:11:00"},
+                        Case{TimeSpan::FromMinutes(16), true, "00:00:00"},
+                        Case{TimeSpan::FromDays(3), true, "00:00:00"}}) {
+    test::GameFixture game(store, start + c.closed);
+    game.RunFrames(1);
+    const auto& record = GameMgr::Instance()->resumedAdventure;
+    ASSERT_TRUE(record.has_value());
+    engine::GameObject& view = game.Scene().Instantiate(QuestAdventureTemplate());
+    auto& adv = *view.GetComponent<QuestAdventure>();
+    ASSERT_TRUE(adv.Init(*record));
+    EXPECT_EQ(adv.IsComplete.Value(), c.complete);
+    EXPECT_EQ(adv.remainTimeTxt->Text(), c.shown);
+    EXPECT_EQ(adv.activePanel->ActiveSelf(), c.complete);
+  }
 }
 
 TEST_F(QuestAdventureTest, ADamagedRecordIsMendedAndLogged) {
