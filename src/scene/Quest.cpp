@@ -1,4 +1,5 @@
 #include "adventure/AdventureCtr.h"
+#include "battle/BattleWatch.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Button.h"
@@ -93,6 +94,9 @@ void BuildQuest(engine::GameObject& canvas) {
   AdventureCtr& run = BuildAdventureRun(canvas);
   ctr.adventureCtr = &run;
   run.mapPanel = &map;
+  // The quest map hosts the game's battles; a practice battle hosts its own.
+  ctr.battleWatch = run.watch;
+  if (BattleWatch* watch = run.watch.Get()) watch->host = &ctr;
 }
 
 }  // namespace tabiji

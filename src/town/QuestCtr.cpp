@@ -7,6 +7,7 @@
 #include "adventure/AdventureData.h"
 #include "adventure/AdventureEventCtr.h"
 #include "adventure/QuestAdventure.h"
+#include "battle/BattleWatch.h"
 #include "core/GameMgr.h"
 #include "core/MagicNum.h"
 #include "data/DB.h"
@@ -262,6 +263,8 @@ void QuestCtr::FinishQuest() {
   QuestAdventure* adv = currentAdv.Get();
   AdventureCtr* run = adventureCtr.Get();
   if (adv == nullptr || run == nullptr) return;
+  // A practice battle may have hosted the last one.
+  if (BattleWatch* watch = battleWatch.Get()) watch->host = this;
   run->Init(*adv);
   StopRoutine(finishRoutine_);
   finishRoutine_ = StartRoutine(FinishRoutine());
@@ -282,13 +285,7 @@ void QuestCtr::BattleEnd(bool isWin) {
   AdventureCtr* run = adventureCtr.Get();
   QuestAdventure* adv = currentAdv.Get();
   if (run == nullptr || adv == nullptr) return;
-  // The rewards (clear mark, points, experience, money, equipment) land together.
-  try {
-    SaveMgr::Action action = SaveMgr::Instance()->BeginAction();
-    run->BattleEnd(isWin, *adv);
-  } catch (const engine::SaveStoreError&) {
-    // Told by the save, whose retry writes the game as it now stands.
-  }
+  run->BattleEnd(isWin, *adv);
 }
 
 void QuestCtr::DestroyAdventure() {
@@ -333,6 +330,9 @@ void QuestCtr::TapEscapeBtn() {
     run->EscapeFromBattle();
     run->StopAllRoutines();
     if (AdventureEventCtr* events = run->advEventCtr.Get()) events->StopAllRoutines();
+  }
+  if (BattleWatch* watch = battleWatch.Get()) {
+    watch->StopAllRoutines();
   }
   StopRoutine(finishRoutine_);
   DestroyAdventure();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adventure/IQuestScreen.h"
+#include "battle/IBattleHost.h"
 #include "core/SingletonComponent.h"
 #include "engine/DateTime.h"
 #include "engine/Ref.h"
@@ -24,6 +25,7 @@ namespace tabiji {
 
 class AdventureCtr;
 class AdventureData;
+class BattleWatch;
 class IPlaceScreen;
 class PlaceBtn;
 class QuestAdventure;
@@ -32,7 +34,7 @@ class QuestAdventure;
 // one running adventure (its view sits on its place's button), the skip for
 // stones, the hand-over of a finished adventure to the adventure run, and the
 // offer of a rewarded video once the advert cool-down has passed.
-class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen {
+class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen, public IBattleHost {
  public:
   // The advert offer returns after this long on the corrected clock (or when
   // the clock went back as far), checked every this many frames.
@@ -52,6 +54,8 @@ class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen {
   engine::Ref<engine::Label> stoneTxt;
   engine::Template questPrefab;
   engine::Ref<AdventureCtr> adventureCtr;
+  // The battle the adventure run closes with; this screen hosts it.
+  engine::Ref<BattleWatch> battleWatch;
   // One per place, made at start from placeBtnPrefab under placeParent.
   std::vector<engine::Ref<PlaceBtn>> placeBtns;
   engine::Template placeBtnPrefab;
@@ -75,11 +79,11 @@ class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen {
   void InstantiateAdventure(const AdventureData& advData);
   void TapRetry();
   void FinishQuest() override;
-  void DoAdventure();
-  void BattleEnd(bool isWin);
+  void DoAdventure() override;
+  void BattleEnd(bool isWin) override;
   void DestroyAdventure() override;
   void SkipQuest() override;
-  void TapEscapeBtn();
+  void TapEscapeBtn() override;
   void TapPlaceBtn(const PlaceBtn& btn);
   void TapAdBtn();
 

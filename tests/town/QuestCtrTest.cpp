@@ -25,7 +25,7 @@ using test::GameFixture;
 
 constexpr const char* MAP = "Canvas/MenuCtr/menuPanels/quest/map/placeParent";
 const std::string ADVENTURE = std::string(MAP) + "/place1/advSlot/QuestAdventure";
-constexpr const char* RUN = "Canvas/AdventureCtr/battleDisplayPanel";
+constexpr const char* RUN = "Canvas/BattleWatch";
 constexpr const char* AD_BTN = "Canvas/MenuCtr/menuPanels/quest/adBtn";
 
 QuestCtr& Quest() {
