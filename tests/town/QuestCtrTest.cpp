@@ -6,10 +6,13 @@
 
 #include "adventure/AdventureData.h"
 #include "adventure/QuestAdventure.h"
+#include "characters/PartyMgr.h"
+#include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "engine/GameObject.h"
 #include "engine/widgets/ClipEffect.h"
+#include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
 #include "support/GameFixture.h"
 #include "support/SaveProbe.h"
@@ -26,6 +29,7 @@ using test::GameFixture;
 constexpr const char* MAP = "Canvas/MenuCtr/menuPanels/quest/map/placeParent";
 const std::string ADVENTURE = std::string(MAP) + "/place1/advSlot/QuestAdventure";
 constexpr const char* RUN = "Canvas/BattleWatch";
+constexpr const char* RESULT = "Canvas/AdventureCtr/resultPanel";
 constexpr const char* AD_BTN = "Canvas/MenuCtr/menuPanels/quest/adBtn";
 
 QuestCtr& Quest() {
@@ -117,24 +121,6 @@ TEST(QuestCtrTest, ASkipWithTooFewStonesChangesNothing) {
   EXPECT_TRUE(Shown(game, ADVENTURE + "/waitPanel/skipBtn"));
 }
 
-TEST(QuestCtrTest, RetryStartsTheSameAdventureAgainFromNow) {
-  GameFixture game;
-  game.RunFrames(1);
-  StartAdventure(game, TimeSpan::FromHours(1), 3);
-  game.RunFrames(1);
-  Quest().TapRetry();
-  game.RunFrames(1);
-  QuestAdventure* adv = Quest().currentAdv.Get();
-  ASSERT_NE(adv, nullptr);
-  EXPECT_EQ(adv->startTime, game.Clock().Now());
-  EXPECT_EQ(adv->timeMulti, 3);
-  EXPECT_EQ(adv->RemainTime(), TimeSpan::FromMinutes(15));
-  auto saved = SaveMgr::Instance()->LoadQuestAdventure();
-  ASSERT_TRUE(saved.has_value());
-  EXPECT_EQ(saved->startTime, game.Clock().Now());
-  EXPECT_EQ(saved->timeMulti, 3);
-}
-
 TEST(QuestCtrTest, TheMapShowsThePlacesTheirUnlocksOpened) {
   GameFixture game;
   game.RunFrames(1);
@@ -189,6 +175,107 @@ TEST(QuestCtrTest, TheAdvertOfferReturnsAfterTwoHoursOrAClockMovedBack) {
   game.Clock().Set(gm.cmLastWatchTime.AddHours(-3));
   game.RunFrames(101);
   EXPECT_TRUE(Shown(game, AD_BTN));
+}
+
+// Plays the adventure at place 1 out from the finish tap until its result
+// panel shows; false when it does not within ten minutes of game time.
+bool PlayOut(GameFixture& game) {
+  if (!game.Tap(ADVENTURE + "/activePanel/finishBtn")) return false;
+  for (int i = 0; i < 600; ++i) {
+    game.RunSeconds(1.0f);
+    if (game.Find(RESULT).ActiveSelf()) return true;
+  }
+  return false;
+}
+
+TEST(QuestCtrTest, AWonAdventureKeepsEveryRewardInAFreshGameFromTheSameStore) {
+  auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+  int32_t money = 0;
+  int32_t exp = 0;
+  int32_t points = 0;
+  size_t items = 0;
+  {
+    GameFixture game(store);
+    game.RunFrames(1);
+    StartAdventure(game, TimeSpan::FromMinutes(6));
+    game.RunFrames(1);
+    const size_t itemsBefore = GameMgr::Instance()->inventoryMgr->items.size();
+    ASSERT_TRUE(PlayOut(game));
+    ASSERT_EQ(game.LabelText("Canvas/AdventureCtr/resultPanel/endTxt"), "WIN");
+    GameMgr& gm = *GameMgr::Instance();
+    money = gm.money;
+    exp = gm.partyMgr->Party().front()->totalExp;
+    points = DB::Instance()->FindPlace(1)->point;
+    items = gm.inventoryMgr->items.size();
+    EXPECT_GT(money, 0);
+    EXPECT_GT(exp, 0);
+    EXPECT_EQ(points, 1);
+    EXPECT_GE(items, itemsBefore);
+    EXPECT_EQ(game.LabelText("Canvas/MenuCtr/statusBar/moneyTxt"),
+              std::to_string(money) + "<sprite=0>");
+    EXPECT_FALSE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
+    ASSERT_TRUE(game.Tap("Canvas/AdventureCtr/resultPanel/closeBtn"));
+    EXPECT_EQ(Quest().currentAdv.Get(), nullptr);
+  }
+  GameFixture again(store);
+  again.RunFrames(1);
+  GameMgr& gm = *GameMgr::Instance();
+  EXPECT_EQ(gm.money, money);
+  EXPECT_EQ(gm.partyMgr->Party().front()->totalExp, exp);
+  EXPECT_EQ(DB::Instance()->FindPlace(1)->point, points);
+  EXPECT_EQ(gm.inventoryMgr->items.size(), items);
+  ASSERT_EQ(gm.cleardDataList.size(), 1u);
+  EXPECT_EQ(gm.cleardDataList[0].placeId, 1);
+  EXPECT_EQ(Quest().currentAdv.Get(), nullptr);
+}
+
+TEST(QuestCtrTest, ALostAdventureGrantsNothingAndCanBeTriedAgain) {
+  GameFixture game;
+  game.RunFrames(1);
+  GameMgr& gm = *GameMgr::Instance();
+  // The first party against the last place at its hardest.
+  const Place& last = DB::Instance()->GetAllPlaces().back();
+  Quest().InstantiateAdventure(AdventureData(&last, game.Clock().Now().AddDays(-1), 1, 3));
+  game.RunFrames(1);
+  const int32_t exp = gm.partyMgr->Party().front()->totalExp;
+  const size_t items = gm.inventoryMgr->items.size();
+  Quest().FinishQuest();
+  for (int i = 0; i < 600 && !game.Find(RESULT).ActiveSelf(); ++i) game.RunSeconds(1.0f);
+  ASSERT_EQ(game.LabelText("Canvas/AdventureCtr/resultPanel/endTxt"), "LOSE");
+  EXPECT_EQ(gm.money, 0);
+  EXPECT_EQ(gm.partyMgr->Party().front()->totalExp, exp);
+  EXPECT_EQ(gm.inventoryMgr->items.size(), items);
+  EXPECT_EQ(DB::Instance()->FindPlace(last.id)->point, 0);
+  EXPECT_TRUE(gm.cleardDataList.empty());
+
+  // Retry: the same place, multiplier and difficulty, the full length from now.
+  Quest().TapRetry();
+  game.RunFrames(1);
+  QuestAdventure* again = Quest().currentAdv.Get();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->place, &last);
+  EXPECT_EQ(again->difficulty, 3);
+  EXPECT_EQ(again->RemainTime(), TimeSpan::FromMinutes(last.clearMin));
+  auto saved = SaveMgr::Instance()->LoadQuestAdventure();
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(saved->startTime, game.Clock().Now());
+  EXPECT_EQ(saved->difficulty, 3);
+}
+
+TEST(QuestCtrTest, FleeingEndsTheRunWithNothingGranted) {
+  GameFixture game;
+  game.RunFrames(1);
+  StartAdventure(game, TimeSpan::FromMinutes(6));
+  game.RunFrames(1);
+  ASSERT_TRUE(game.Tap(ADVENTURE + "/activePanel/finishBtn"));
+  game.RunSeconds(2.0f);
+  Quest().TapEscapeBtn();
+  game.RunSeconds(30.0f);
+  EXPECT_FALSE(Shown(game, RUN));
+  EXPECT_FALSE(game.Find(RESULT).ActiveSelf());
+  EXPECT_EQ(Quest().currentAdv.Get(), nullptr);
+  EXPECT_EQ(GameMgr::Instance()->money, 0);
+  EXPECT_TRUE(Shown(game, "Canvas/MenuCtr/menuPanels/quest/map"));
 }
 
 }  // namespace
