@@ -25,13 +25,16 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
                             "of the enemies of place <id>, one after another.",
                             "id");
   QCommandLineOption battleFast("battle-x3", "With --battle: play it at three times the speed.");
+  QCommandLineOption startAdventure(
+      "start-adventure",
+      "Development: start an adventure of the party at place <id> unless one is running.", "id");
   QCommandLineOption exportFile("export", "Write the whole save to <file> as text, then quit.",
                                 "file");
   QCommandLineOption importFile(
       "import", "Replace the save with <file>'s, then quit; a damaged or newer file is refused.",
       "file");
   parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
-                     smoke, battle, battleFast, exportFile, importFile});
+                     smoke, battle, battleFast, startAdventure, exportFile, importFile});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -71,6 +74,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.smoke = parser.isSet(smoke);
   options.battleFast = parser.isSet(battleFast);
   if (!positive(battle, "a place id", options.battlePlace)) return std::nullopt;
+  if (!positive(startAdventure, "a place id", options.adventurePlace)) return std::nullopt;
   options.exportFile = parser.value(exportFile);
   options.importFile = parser.value(importFile);
   if (!options.exportFile.isEmpty() && !options.importFile.isEmpty()) {

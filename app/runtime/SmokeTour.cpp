@@ -14,6 +14,7 @@
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "data/Recipe.h"
+#include "debug/DebugAdventure.h"
 #include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
@@ -187,6 +188,100 @@ void SmokeTour::BuildSteps() {
   qint64 last = 0;
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BattleSteps(last + 20);
+  QuestSteps(last + 20);
+}
+
+void SmokeTour::QuestSteps(qint64 frame) {
+  // One step after another, each once the one before it has run.
+  auto stage = std::make_shared<int>(0);
+  const qint64 deadline = frame + 30 * 150;
+  auto then = [this, stage, frame, deadline](int after, QString what, std::function<bool()> ready,
+                                             qint64 delay, std::function<void()> run) {
+    When(
+        frame, deadline, std::move(what),
+        [stage, after, ready = std::move(ready)] { return *stage == after && ready(); }, delay,
+        [stage, run = std::move(run)] {
+          ++*stage;
+          run();
+        });
+  };
+  auto always = [] { return true; };
+  auto practice = [] {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene != nullptr ? scene->FindFirstActive<PracticeBattle>() : nullptr;
+  };
+  const QString skip = paths::QUEST_CARD + "/waitPanel/skipBtn";
+  const QString close = paths::ADVENTURE_RESULT + "/closeBtn";
+  then(
+      0, "the practice battle is over",
+      [this, practice] {
+        PracticeBattle* p = practice();
+        return p != nullptr && p->result.has_value() && !ActiveAt(paths::BATTLE);
+      },
+      10, [this] { Press(Tab("quest")); });
+  then(1, "the quest tab", always, 1, [this] {
+    Release(Tab("quest"));
+    Check(StartDebugAdventure(1), "an adventure starts at the first place");
+  });
+  then(
+      2, "the adventure's card shows on its place", [this] { return ActiveAt(paths::QUEST_CARD); },
+      10,
+      [this] {
+        Shot("quest-running");
+        window_.resize(1180, 820);
+      });
+  then(3, "the wide map", always, 10, [this] {
+    Shot("quest-wide");
+    window_.resize(390, 844);
+  });
+  then(4, "the skip button", always, 10, [this, skip] { Press(skip); });
+  then(5, "the skip button lets go", always, 1, [this, skip] { Release(skip); });
+  then(
+      6, "the skip asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
+      [this] {
+        Shot("quest-skip");
+        Press(paths::CONFIRM_OK);
+      });
+  then(7, "the skip is confirmed", always, 1, [this] { Release(paths::CONFIRM_OK); });
+  then(
+      8, "the adventure run opens", [this] { return ActiveAt(paths::BATTLE); }, 2,
+      [this] {
+        engine::GameObject* speed = bridge_.GetScene().Find(paths::BATTLE_SPEED.toStdString());
+        auto* toggle = speed != nullptr ? speed->GetComponent<engine::Toggle>() : nullptr;
+        Check(toggle != nullptr, "the battle has its speed toggle");
+        if (toggle != nullptr) toggle->SetIsOn(true);
+      });
+  // The place's traps and chests are drawn by chance: an event is shot when one comes.
+  then(
+      9, "an event or the battle shows",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        return ActiveAt(paths::ADVENTURE_EVENT) ||
+               (enemies != nullptr && enemies->ChildCount() > 0);
+      },
+      8,
+      [this] {
+        if (ActiveAt(paths::ADVENTURE_EVENT)) Shot("adventure-event");
+      });
+  then(
+      10, "the adventure's battle is fought",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        return enemies != nullptr && enemies->ChildCount() > 0 && !ActiveAt(paths::ADVENTURE_EVENT);
+      },
+      20, [this] { Shot("adventure-battle"); });
+  then(
+      11, "the result sheet shows", [this] { return ActiveAt(paths::ADVENTURE_RESULT); }, 20,
+      [this, close] {
+        Shot("quest-result");
+        Press(close);
+      });
+  then(12, "the result sheet closes", always, 1, [this, close] { Release(close); });
+  then(13, "the map is back", always, 10, [this] {
+    Check(!ActiveAt(paths::ADVENTURE_RESULT) && !ActiveAt(paths::QUEST_CARD),
+          "closing the result removes the adventure");
+    Shot("quest-after");
+  });
 }
 
 void SmokeTour::BuildCraftingSteps(qint64 frame) {

@@ -72,7 +72,7 @@ void BuildQuest(engine::GameObject& canvas) {
   auto& ctr = panel->AddComponent<QuestCtr>();
 
   engine::GameObject& map = scene::Panel(*panel, "map", {});
-  scene::Stretch(map, 0, 0, 0, TITLE_BAR);
+  scene::Stretch(map);
   auto& scroll = map.AddComponent<engine::ScrollView>();
   engine::GameObject& places = scene::Panel(map, "placeParent", {});
   scene::Anchor(places, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0});
@@ -85,6 +85,7 @@ void BuildQuest(engine::GameObject& canvas) {
   ctr.questPrefab = QuestAdventureTemplate();
 
   engine::Button& ad = scene::TextButton(*panel, "adBtn", {}, "動画を見て<sprite=1>");
+  scene::Stretch(ad.GetGameObject());
   scene::SkinnedText(ad.GetGameObject(), "badge", "FREE");
   ctr.adBtn = &ad;
 

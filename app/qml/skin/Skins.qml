@@ -60,6 +60,25 @@ QtObject {
             skin: InventoryChip {}
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: InventoryChip {} },
+        // The quest map, its places and the running adventure's card.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest"; skin: QuestPanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*"
+            later: true
+            skin: QuestPlace {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*/advSlot/QuestAdventure"
+            later: true
+            skin: QuestCard {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*/advSlot/QuestAdventure/*/*"
+            later: true
+            skin: QuestCardButton {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/adBtn"; skin: QuestAdBadge {} },
+        SkinEntry { path: "Canvas/MenuCtr/statusBar"; skin: StatusBar {} },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
