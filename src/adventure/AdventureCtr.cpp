@@ -165,7 +165,7 @@ std::vector<QuestResultTemplate> AdventureCtr::GrantRewards(QuestAdventure& adve
                                   StatMath::Mul(game.moneyLv, REBIRTH_BONUS_PERCENT));
   const int32_t m = Percent(g, moneyBase);
   game.money = StatMath::Add(game.money, m);
-  if (auto screen = questScreen.lock()) screen->ShowMoney();
+  if (questScreen != nullptr) questScreen->ShowMoney();
   save.SaveMoney();
 
   std::vector<QuestResultTemplate> templates{
@@ -221,7 +221,7 @@ void AdventureCtr::EscapeFromBattle() {
 
 void AdventureCtr::TapCloseResult() {
   SetActive(resultPanel, false);
-  if (auto screen = questScreen.lock()) screen->DestroyAdventure();
+  if (questScreen != nullptr) questScreen->DestroyAdventure();
 }
 
 void AdventureCtr::GenResultPanel(const std::vector<QuestResultTemplate>& templates) {

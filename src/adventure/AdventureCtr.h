@@ -63,8 +63,9 @@ class AdventureCtr : public engine::Component {
   engine::Ref<AdventureEventCtr> advEventCtr;
   // The battle the run closes with; the events write to its log.
   engine::Ref<BattleWatch> watch;
-  // The quest map, for its money counter and to remove the finished adventure.
-  std::weak_ptr<IQuestScreen> questScreen;
+  // The quest map, for its money counter and to remove the finished adventure;
+  // set by the scene, it outlives every run.
+  IQuestScreen* questScreen = nullptr;
   // The entries now on the result panel.
   std::vector<engine::Ref<engine::GameObject>> panelParts;
 

@@ -128,20 +128,21 @@ void QuestAdventure::WireButtons() {
     engine::Button* b = button.Get();
     if (b == nullptr) return;
     b->onClick.RemoveAllListeners();
-    b->onClick.AddListener([screen = questScreen, action] {
-      if (auto s = screen.lock()) action(*s);
+    b->onClick.AddListener([self = engine::Ref<QuestAdventure>(this), action] {
+      QuestAdventure* adv = self.Get();
+      if (adv != nullptr && adv->questScreen != nullptr) action(*adv->questScreen);
     });
   };
   // One slip of the thumb would lose the whole adventure: stopping asks first.
-  bind(stopBtn, [screen = questScreen](IQuestScreen&) {
+  bind(stopBtn, [](IQuestScreen& screen) {
     NortifyMgr* nortify = NortifyMgr::Instance();
     engine::Ref<Confirm> confirm =
         nortify != nullptr ? nortify->Confirm(STOP_QUESTION) : engine::Ref<Confirm>();
     engine::Button* ok = confirm ? confirm->ok.Get() : nullptr;
     if (ok == nullptr) return;
-    ok->onClick.AddListener([screen] {
+    ok->onClick.AddListener([&screen] {
       if (SaveMgr* save = SaveMgr::Instance()) save->DeleteQuestAdventure();
-      if (auto s = screen.lock()) s->DestroyAdventure();
+      screen.DestroyAdventure();
     });
   });
   bind(skipBtn, [](IQuestScreen& s) { s.SkipQuest(); });

@@ -66,8 +66,9 @@ class QuestAdventure : public QuestBase {
   // Shown while running (stop and skip), and once complete (finish).
   engine::Ref<engine::GameObject> waitPanel;
   engine::Ref<engine::GameObject> activePanel;
-  // The quest map the buttons hand over to; set before Init.
-  std::weak_ptr<IQuestScreen> questScreen;
+  // The quest map the buttons hand over to, set by whoever makes the view; it
+  // outlives every adventure.
+  IQuestScreen* questScreen = nullptr;
 
   int32_t Id() const override;
   int32_t FinishTimeMin() const override;

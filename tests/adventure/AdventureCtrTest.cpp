@@ -13,6 +13,7 @@
 #include "adventure/TrapEvent.h"
 #include "adventure/TreasureEvent.h"
 #include "battle/BattleWatch.h"
+#include "battle/IBattleHost.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
 #include "core/GameMgr.h"
@@ -48,7 +49,7 @@ class AdventureCtrTest : public ::testing::Test {
     // The scene's own run, handing over to a recording quest map instead.
     run_ = canvas.Find("AdventureCtr")->GetComponent<AdventureCtr>();
     run_->mapPanel = map_;
-    run_->questScreen = screen_;
+    run_->questScreen = screen_.get();
 
     place_ = *DB::Instance()->FindPlace(1);
     place_.clearMin = 60;
@@ -62,7 +63,7 @@ class AdventureCtrTest : public ::testing::Test {
     SaveMgr::Instance()->SaveQuestAdventure(record);
     engine::GameObject& view = game_->Scene().Instantiate(QuestAdventureTemplate());
     auto* adv = view.GetComponent<QuestAdventure>();
-    adv->questScreen = screen_;
+    adv->questScreen = screen_.get();
     adv->Init(record);
     return *adv;
   }
@@ -283,6 +284,55 @@ TEST_F(AdventureCtrTest, ALostAdventureGrantsNothing) {
   EXPECT_EQ(DB::Instance()->FindPlace(1)->point, points);
   EXPECT_TRUE(gm.cleardDataList.empty());
   EXPECT_FALSE(SaveMgr::Instance()->Exists(SaveMgr::CLEARED));
+}
+
+// What the quest map does for the battle: it hands each wave and the end
+// back to the adventure run.
+class RunHost : public IBattleHost {
+ public:
+  RunHost(AdventureCtr& run, QuestAdventure& adv) : run_(run), adv_(&adv) {}
+  void BattleEnd(bool isWin) override {
+    won = isWin;
+    run_.BattleEnd(isWin, *adv_.Get());
+  }
+  void DoAdventure() override { run_.StartRoutine(run_.DoEvent(adv_)); }
+  void TapEscapeBtn() override {}
+  std::optional<bool> won;
+
+ private:
+  AdventureCtr& run_;
+  engine::Ref<QuestAdventure> adv_;
+};
+
+TEST_F(AdventureCtrTest, AWholeAdventurePlaysOutWaveByWaveToItsResult) {
+  place_ = *DB::Instance()->FindPlace(1);  // the first place as shipped
+  QuestAdventure& adv = Finished(1, 1);
+  players_ = adv.players;
+  adv.events = {Chest(1, true), Chest(2, true)};
+  RunHost host(*run_, adv);
+  Watch().host = &host;
+  const int32_t money = GameMgr::Instance()->money;
+
+  run_->Init(adv);
+  game_->RunFrames(24);  // the quest map's 0.8 s
+  host.DoAdventure();
+  for (int i = 0; i < 30 * 600 && !host.won.has_value(); ++i) game_->RunFrames(1);
+  ASSERT_TRUE(host.won.has_value());
+  // Both waves were met, each with its own chest.
+  const auto lines = LogLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), adv.events[1]->findMsg), lines.end());
+  EXPECT_TRUE(run_->resultPanel->ActiveSelf());
+  EXPECT_EQ(run_->endTxt->Text(), *host.won ? "WIN" : "LOSE");
+  if (*host.won) {
+    EXPECT_EQ(Entries().back(), "icons:2");
+    EXPECT_GT(GameMgr::Instance()->money, money);
+    EXPECT_EQ(*SaveMgr::Instance()->Store().Read(std::string(SaveMgr::MONEY)),
+              nlohmann::json(GameMgr::Instance()->money));
+  } else {
+    EXPECT_TRUE(Entries().empty());
+    EXPECT_EQ(GameMgr::Instance()->money, money);
+  }
+  Watch().host = nullptr;
 }
 
 TEST_F(AdventureCtrTest, FleeingGoesBackToTheMap) {

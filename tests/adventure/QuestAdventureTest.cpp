@@ -53,7 +53,7 @@ class QuestAdventureTest : public ::testing::Test {
   QuestAdventure& Open(const AdventureData& data) {
     engine::GameObject& view = game_.Scene().Instantiate(QuestAdventureTemplate());
     auto* adv = view.GetComponent<QuestAdventure>();
-    adv->questScreen = screen_;
+    adv->questScreen = screen_.get();
     EXPECT_TRUE(adv->Init(data));
     return *adv;
   }
@@ -171,6 +171,14 @@ TEST_F(QuestAdventureTest, ADamagedRecordIsMendedAndLogged) {
     EXPECT_LE(adv.startTime, game_.Clock().Now());
     EXPECT_LE(adv.RemainTime(), TimeSpan::FromMinutes(8 * 5));
   }
+  // Even a start at the calendar's end reads without leaving it.
+  QuestAdventure& late = Open(Record(TimeSpan::Zero()));
+  late.startTime = engine::DateTime::MaxValue() - TimeSpan::FromMinutes(1);
+  EXPECT_EQ(late.EndTime(), engine::DateTime::MaxValue());
+  EXPECT_GT(late.RemainTime(), TimeSpan::FromDays(365));
+  Tick();
+  EXPECT_FALSE(late.IsComplete.Value());
+
   // A clock moved back a few hours only lengthens the adventure.
   QuestAdventure& behind = Open(Record(-TimeSpan::FromHours(3)));
   EXPECT_EQ(behind.RemainTime(), TimeSpan::FromMinutes(3 * 60 + 8));
