@@ -95,6 +95,7 @@ void BuildQuest(engine::GameObject& canvas) {
   AdventureCtr& run = BuildAdventureRun(canvas);
   ctr.adventureCtr = &run;
   run.mapPanel = &map;
+  run.questScreen = &ctr;
   // The quest map hosts the game's battles; a practice battle hosts its own.
   ctr.battleWatch = run.watch;
   if (BattleWatch* watch = run.watch.Get()) watch->host = &ctr;

@@ -55,12 +55,6 @@ void Toast(const std::string& text) {
 
 }  // namespace
 
-void QuestCtr::Init() {
-  SingletonComponent<QuestCtr>::Init();
-  self_ = std::shared_ptr<IQuestScreen>(this, [](IQuestScreen*) {});
-  if (AdventureCtr* run = adventureCtr.Get()) run->questScreen = self_;
-}
-
 void QuestCtr::Start() {
   ShowMoney();
   ShowStone();
@@ -230,7 +224,7 @@ void QuestCtr::InstantiateAdventure(const AdventureData& advData) {
     GetScene().Destroy(view);
     return;
   }
-  adv->questScreen = self_;
+  adv->questScreen = this;
   if (!adv->Init(advData)) {
     // A record that names no place cannot run: it goes, and the map stays playable.
     GetScene().Destroy(view);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "adventure/IQuestScreen.h"
@@ -91,11 +90,8 @@ class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen, publi
   static int32_t SkipCost(engine::TimeSpan remain);
   // Whether the offer is due, `lastWatch` and `now` on the corrected clock.
   static bool IsAdvertDue(engine::DateTime lastWatch, engine::DateTime now);
-  // What the adventure's view and run hand over to.
-  std::weak_ptr<IQuestScreen> Screen() const { return self_; }
 
  protected:
-  void Init() override;
   void Start() override;
   void Update() override;
 
@@ -104,9 +100,6 @@ class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen, publi
   PlaceBtn* FindPlaceBtn(int32_t placeId) const;
   engine::Routine FinishRoutine();
 
-  // Not owning: the adventure's view and run hold weak copies, which lapse
-  // when this screen goes.
-  std::shared_ptr<IQuestScreen> self_;
   engine::RoutineHandle finishRoutine_;
 };
 
