@@ -212,6 +212,9 @@ void QuestCtr::InstantiateAdventure(const AdventureData& advData) {
   PlaceBtn* btn = advData.place != nullptr ? FindPlaceBtn(advData.place->id) : nullptr;
   engine::GameObject* parent = placeParent.Get();
   if (btn != nullptr) {
+    // The adventure's place is on the map while it runs, even one whose unlock
+    // is gone (a rebirth), so that its card can tick and finish.
+    btn->GetGameObject().SetActive(true);
     engine::GameObject* slot = btn->GetGameObject().Find(ADV_SLOT);
     parent = slot != nullptr ? slot : &btn->GetGameObject();
   }

@@ -11,6 +11,8 @@
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/ClipEffect.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
@@ -276,6 +278,57 @@ TEST(QuestCtrTest, FleeingEndsTheRunWithNothingGranted) {
   EXPECT_EQ(Quest().currentAdv.Get(), nullptr);
   EXPECT_EQ(GameMgr::Instance()->money, 0);
   EXPECT_TRUE(Shown(game, "Canvas/MenuCtr/menuPanels/quest/map"));
+}
+
+TEST(QuestCtrTest, APlaceTimeBonusBoughtMidAdventureShortensItAtOnce) {
+  GameFixture game;
+  game.RunFrames(1);
+  // Place 2 takes 8 minutes; its shortcut (+10 % speed) makes that 7.
+  Quest().InstantiateAdventure(
+      AdventureData(DB::Instance()->FindPlace(2), game.Clock().Now(), 1, 1));
+  const std::string label = std::string(MAP) + "/place2/advSlot/QuestAdventure/remainTimeTxt";
+  game.RunFrames(1);
+  EXPECT_EQ(game.LabelText(label), "00:08:00");
+  for (PlaceUnlock& unlock : DB::Instance()->placeUnlocks) {
+    if (unlock.placeId == 2 && unlock.kind == PlaceUnlock::Kind::AdvTime) unlock.unlocked = true;
+  }
+  game.RunSeconds(0.3f);
+  EXPECT_EQ(game.LabelText(label), "00:06:59");
+}
+
+TEST(QuestCtrTest, ADamagedSavedAdventureLeavesAPlayableMap) {
+  struct Case {
+    const char* what;
+    nlohmann::json record;
+    bool runs;
+  };
+  const std::string start = GameFixture::DefaultStart().ToString();
+  const Case cases[] = {
+      {"a place that no longer exists", {999, start, 1, 1}, true},
+      {"a difficulty beyond the place's levels", {1, start, 1, 7}, true},
+      {"a multiplier outside 1 to 5", {1, start, 9, 1}, false},
+      {"a start in the far future",
+       {1, engine::DateTime(2099, 1, 1, 0, 0, 0).ToString(), 1, 1},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
+    {
+      GameFixture first(store);
+      first.RunFrames(1);
+    }
+    store->Write(SaveMgr::ADVENTURE, c.record);
+    engine::LogCapture log;
+    GameFixture again(store);
+    again.RunFrames(2);
+    EXPECT_GT(log.CountAtLeast(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(Quest().currentAdv.Get() != nullptr, c.runs);
+    if (c.runs) {
+      EXPECT_LE(Quest().currentAdv->RemainTime(), TimeSpan::FromHours(1));
+    }
+    EXPECT_TRUE(again.Tap(std::string(MAP) + "/place1"));
+  }
 }
 
 }  // namespace
