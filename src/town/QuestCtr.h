@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "engine/TimeSpan.h"
+#include "town/QuestLink.h"
 
 namespace engine {
 class Button;
@@ -33,7 +34,10 @@ class QuestAdventure;
 // one running adventure (its view sits on its place's button), the skip for
 // stones, the hand-over of a finished adventure to the adventure run, and the
 // offer of a rewarded video once the advert cool-down has passed.
-class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen, public IBattleHost {
+class QuestCtr : public SingletonComponent<QuestCtr>,
+                 public IQuestScreen,
+                 public IBattleHost,
+                 public QuestLink {
  public:
   // The advert offer returns after this long on the corrected clock (or when
   // the clock went back as far), checked every this many frames.
@@ -73,9 +77,10 @@ class QuestCtr : public SingletonComponent<QuestCtr>, public IQuestScreen, publi
   void Open();
   // Shows the buttons of the places the bought unlocks opened (all of 0..99
   // in the debug mode); never hides one.
-  void ShowOpenPlaces(bool allOpenDebugMode);
+  void ShowOpenPlaces(bool allOpenDebugMode) override;
   void LoadAdventure(const AdventureData& advData);
-  void InstantiateAdventure(const AdventureData& advData);
+  void InstantiateAdventure(const AdventureData& advData) override;
+  bool IsAdventureRunning() const override { return currentAdv.Alive(); }
   void TapRetry();
   void FinishQuest() override;
   void DoAdventure() override;
