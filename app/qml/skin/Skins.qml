@@ -79,6 +79,9 @@ QtObject {
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/adBtn"; skin: QuestAdBadge {} },
         SkinEntry { path: "Canvas/MenuCtr/statusBar"; skin: StatusBar {} },
+        // The result of an adventure, over the map.
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel"; skin: ResultSheet {} },
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel/closeBtn"; skin: CraftButton {} },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
