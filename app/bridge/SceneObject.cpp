@@ -175,6 +175,7 @@ void SceneObject::SyncWidgets(engine::GameObject& object) {
     if (state == nullptr) {
       state = MakeState(*widget);
       if (state == nullptr) continue;
+      state->Snapshot();
       bridge_.RememberWidget(*widget, *state);
     }
     next.push_back(state);

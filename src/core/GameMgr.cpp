@@ -1,7 +1,11 @@
 #include "core/GameMgr.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
@@ -11,7 +15,9 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "items/Affix.h"
 #include "items/Equip.h"
+#include "items/EquipBase.h"
 #include "items/Ingredient.h"
 #include "items/IngredientBase.h"
 #include "items/InventoryMgr.h"
@@ -325,12 +331,36 @@ void GameMgr::Resume() {
 void GameMgr::RelinkWornEquipment() {
   // Saved players carry copies of what they wore; each slot takes the first
   // matching inventory item nobody wears yet, player by player, slot by slot.
+  // Two pieces match when they share a template and the same affixes (a
+  // multiset: {4, 4} is not {4, 7}). The free pieces are grouped by that once,
+  // in inventory order, so the pass takes time in proportion to the save.
+  using Match = std::pair<int32_t, std::vector<int32_t>>;  // template id (-1: none), affix ids
+  auto matchOf = [](const Equip& e) {
+    Match m{e.equipBase != nullptr ? e.equipBase->id : -1, {}};
+    m.second.reserve(e.affixes.size());
+    for (const Affix* a : e.affixes) m.second.push_back(a != nullptr ? a->id : -1);
+    std::sort(m.second.begin(), m.second.end());
+    return m;
+  };
+  std::unordered_set<const Equip*> worn;
+  for (const auto& player : partyMgr->players) {
+    if (player == nullptr) continue;
+    for (const auto& [slot, eq] : player->equipDict) worn.insert(eq.get());
+  }
+  std::map<Match, std::deque<std::shared_ptr<Equip>>> free;
+  for (const auto& item : inventoryMgr->items) {
+    auto eq = std::dynamic_pointer_cast<Equip>(item);
+    if (eq != nullptr && !worn.contains(eq.get())) free[matchOf(*eq)].push_back(std::move(eq));
+  }
   for (auto& player : partyMgr->players) {
     auto saved = std::move(player->equipDict);
     player->equipDict.clear();
     for (const auto& [slot, copy] : saved) {
       if (!copy) continue;
-      if (auto own = inventoryMgr->FindNotEquipped(*copy)) player->equipDict[slot] = own;
+      auto match = free.find(matchOf(*copy));
+      if (match == free.end() || match->second.empty()) continue;
+      player->equipDict[slot] = std::move(match->second.front());
+      match->second.pop_front();
     }
   }
 }
