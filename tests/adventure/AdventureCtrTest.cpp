@@ -196,6 +196,8 @@ TEST_F(AdventureCtrTest, AWonAdventurePaysEveryRewardSavesItAndSurvivesARestart)
   ASSERT_NE(icons, nullptr);
   EXPECT_TRUE(icons->GetChild(0).GetComponent<engine::Button>()->Click());
   ASSERT_FALSE(game_->Toasts().empty());
+  const auto& items = gm.inventoryMgr->items;
+  EXPECT_EQ(game_->Toasts().front(), items[itemsBefore]->ToStringName());
 
   // Closing the panel removes the finished adventure.
   EXPECT_TRUE(game_->Tap("Canvas/AdventureCtr/resultPanel/closeBtn"));
