@@ -127,7 +127,9 @@ void QuestCtr::Open() {
 
 void QuestCtr::GenPlaceBtns() {
   const DB* db = DB::Instance();
-  if (db == nullptr || !placeBtnPrefab || placeParent.Get() == nullptr) return;
+  if (!placeBtns.empty() || db == nullptr || !placeBtnPrefab || placeParent.Get() == nullptr) {
+    return;
+  }
   for (const Place& place : db->GetAllPlaces()) {
     engine::GameObject& object = GetScene().Instantiate(placeBtnPrefab, placeParent.Get());
     auto* btn = object.GetComponent<PlaceBtn>();
@@ -209,6 +211,8 @@ void QuestCtr::LoadAdventure(const AdventureData& advData) {
 
 void QuestCtr::InstantiateAdventure(const AdventureData& advData) {
   if (!questPrefab) return;
+  // The screen may not have started yet (its panel is shown in the first frame).
+  GenPlaceBtns();
   PlaceBtn* btn = advData.place != nullptr ? FindPlaceBtn(advData.place->id) : nullptr;
   engine::GameObject* parent = placeParent.Get();
   if (btn != nullptr) {

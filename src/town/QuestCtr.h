@@ -101,6 +101,7 @@ class QuestCtr : public SingletonComponent<QuestCtr>,
   void Update() override;
 
  private:
+  // Once: a button per place of the database, only the first one shown.
   void GenPlaceBtns();
   PlaceBtn* FindPlaceBtn(int32_t placeId) const;
   engine::Routine FinishRoutine();

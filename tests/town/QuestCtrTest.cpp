@@ -49,6 +49,9 @@ void StartAdventure(GameFixture& game, TimeSpan ago, int32_t timeMulti = 1) {
   SaveMgr::Instance()->SaveQuestAdventure(record);
 }
 
+// The quest panel is shown in the game's first frame and starts in the next.
+constexpr int STARTED = 2;
+
 bool Shown(GameFixture& game, const std::string& path) {
   return game.Find(path).ActiveInHierarchy();
 }
@@ -64,11 +67,11 @@ TEST(QuestCtrTest, AReopenedGameResumesItsAdventureFromTheStoredStart) {
     auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
     {
       GameFixture first(store);
-      first.RunFrames(1);
+      first.RunFrames(STARTED);
       StartAdventure(first, TimeSpan::Zero());
     }
     GameFixture again(store, GameFixture::DefaultStart().AddMinutes(c.minutesClosed));
-    again.RunFrames(1);
+    again.RunFrames(STARTED);
     ASSERT_NE(Quest().currentAdv.Get(), nullptr);
     EXPECT_EQ(Quest().currentAdv->startTime, GameFixture::DefaultStart());
     EXPECT_EQ(again.LabelText(ADVENTURE + "/remainTimeTxt"), c.remain);
@@ -90,7 +93,7 @@ TEST(QuestCtrTest, SkipCostsOneStoneMorePerFiveWholeMinutesLeft) {
 
 TEST(QuestCtrTest, ASkipWithExactlyEnoughStonesEndsTheAdventureAndSavesBoth) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   // Place 1 twice over: 10 minutes, 5:00 left.
   StartAdventure(game, TimeSpan::FromMinutes(5), 2);
   GameMgr::Instance()->stone = 2;
@@ -107,7 +110,7 @@ TEST(QuestCtrTest, ASkipWithExactlyEnoughStonesEndsTheAdventureAndSavesBoth) {
 
 TEST(QuestCtrTest, ASkipWithTooFewStonesChangesNothing) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   StartAdventure(game, TimeSpan::FromSeconds(1));  // 4:59 left: 1 stone
   GameMgr::Instance()->stone = 0;
   SaveMgr::Instance()->SaveStone();
@@ -125,7 +128,7 @@ TEST(QuestCtrTest, ASkipWithTooFewStonesChangesNothing) {
 
 TEST(QuestCtrTest, TheMapShowsThePlacesTheirUnlocksOpened) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   const std::string second = std::string(MAP) + "/place2";
   EXPECT_TRUE(Shown(game, std::string(MAP) + "/place1"));
   EXPECT_FALSE(Shown(game, second));
@@ -138,7 +141,7 @@ TEST(QuestCtrTest, TheMapShowsThePlacesTheirUnlocksOpened) {
 
 TEST(QuestCtrTest, APlaceTapOpensItsPanelAndRevealsItsBackground) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   ASSERT_TRUE(game.Tap(std::string(MAP) + "/place1"));
   EXPECT_TRUE(Shown(game, "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel"));
   engine::ClipEffect& clip = *Quest().bgClip.Get();
@@ -150,7 +153,7 @@ TEST(QuestCtrTest, APlaceTapOpensItsPanelAndRevealsItsBackground) {
 
 TEST(QuestCtrTest, TheAdvertOfferReturnsAfterTwoHoursOrAClockMovedBack) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   GameMgr& gm = *GameMgr::Instance();
   ASSERT_TRUE(game.Ads().IsRewardedVideoLoaded());
   // The check of the first frame found the new game's earliest date: due.
@@ -198,7 +201,7 @@ TEST(QuestCtrTest, AWonAdventureKeepsEveryRewardInAFreshGameFromTheSameStore) {
   size_t items = 0;
   {
     GameFixture game(store);
-    game.RunFrames(1);
+    game.RunFrames(STARTED);
     StartAdventure(game, TimeSpan::FromMinutes(6));
     game.RunFrames(1);
     const size_t itemsBefore = GameMgr::Instance()->inventoryMgr->items.size();
@@ -220,7 +223,7 @@ TEST(QuestCtrTest, AWonAdventureKeepsEveryRewardInAFreshGameFromTheSameStore) {
     EXPECT_EQ(Quest().currentAdv.Get(), nullptr);
   }
   GameFixture again(store);
-  again.RunFrames(1);
+  again.RunFrames(STARTED);
   GameMgr& gm = *GameMgr::Instance();
   EXPECT_EQ(gm.money, money);
   EXPECT_EQ(gm.partyMgr->Party().front()->totalExp, exp);
@@ -233,7 +236,7 @@ TEST(QuestCtrTest, AWonAdventureKeepsEveryRewardInAFreshGameFromTheSameStore) {
 
 TEST(QuestCtrTest, ALostAdventureGrantsNothingAndCanBeTriedAgain) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   GameMgr& gm = *GameMgr::Instance();
   // The first party against the last place at its hardest.
   const Place& last = DB::Instance()->GetAllPlaces().back();
@@ -266,7 +269,7 @@ TEST(QuestCtrTest, ALostAdventureGrantsNothingAndCanBeTriedAgain) {
 
 TEST(QuestCtrTest, FleeingEndsTheRunWithNothingGranted) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   StartAdventure(game, TimeSpan::FromMinutes(6));
   game.RunFrames(1);
   ASSERT_TRUE(game.Tap(ADVENTURE + "/activePanel/finishBtn"));
@@ -282,7 +285,7 @@ TEST(QuestCtrTest, FleeingEndsTheRunWithNothingGranted) {
 
 TEST(QuestCtrTest, APlaceTimeBonusBoughtMidAdventureShortensItAtOnce) {
   GameFixture game;
-  game.RunFrames(1);
+  game.RunFrames(STARTED);
   // Place 2 takes 8 minutes; its shortcut (+10 % speed) makes that 7.
   Quest().InstantiateAdventure(
       AdventureData(DB::Instance()->FindPlace(2), game.Clock().Now(), 1, 1));
@@ -316,12 +319,12 @@ TEST(QuestCtrTest, ADamagedSavedAdventureLeavesAPlayableMap) {
     auto store = std::make_shared<engine::SqliteSaveStore>(":memory:");
     {
       GameFixture first(store);
-      first.RunFrames(1);
+      first.RunFrames(STARTED);
     }
     store->Write(SaveMgr::ADVENTURE, c.record);
     engine::LogCapture log;
     GameFixture again(store);
-    again.RunFrames(2);
+    again.RunFrames(STARTED);
     EXPECT_GT(log.CountAtLeast(engine::LogLevel::Warning), 0);
     EXPECT_EQ(Quest().currentAdv.Get() != nullptr, c.runs);
     if (c.runs) {
