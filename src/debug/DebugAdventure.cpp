@@ -3,6 +3,7 @@
 #include <string>
 
 #include "adventure/AdventureData.h"
+#include "core/GameMgr.h"
 #include "data/DB.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -22,7 +23,8 @@ bool StartDebugAdventure(int32_t placeId) {
     engine::Log::Error(CHANNEL, "No adventure: no place " + std::to_string(placeId));
     return false;
   }
-  if (quest->currentAdv) {
+  const GameMgr* game = GameMgr::Instance();
+  if (quest->currentAdv || (game != nullptr && game->resumedAdventure)) {
     engine::Log::Error(CHANNEL, "No adventure: one is running already");
     return false;
   }

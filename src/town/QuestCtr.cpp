@@ -64,7 +64,8 @@ void QuestCtr::Start() {
     ad->onClick.AddListener([this] { TapAdBtn(); });
     ad->GetGameObject().SetActive(false);
   }
-  if (GameMgr* game = GameMgr::Instance(); game != nullptr && game->resumedAdventure) {
+  GameMgr* game = GameMgr::Instance();
+  if (game != nullptr && game->resumedAdventure && !currentAdv) {
     LoadAdventure(*game->resumedAdventure);
   }
 }

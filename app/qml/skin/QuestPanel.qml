@@ -21,6 +21,17 @@ Item {
         panel: screen.object
     }
 
+    // The tab's icon, large and faint under the route, as on every main panel.
+    Text {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: header.height / 2
+        text: header.tabIcon && header.tabIcon.image ? header.tabIcon.image.emoji : ""
+        textFormat: Text.PlainText
+        font.family: "Noto Color Emoji"
+        font.pixelSize: 96
+        opacity: 0.12
+    }
+
     Item {
         anchors.left: parent.left
         anchors.right: parent.right
