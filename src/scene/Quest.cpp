@@ -88,6 +88,7 @@ void BuildQuest(engine::GameObject& canvas) {
   scene::Stretch(ad.GetGameObject());
   scene::SkinnedText(ad.GetGameObject(), "badge", "FREE");
   ctr.adBtn = &ad;
+  ad.GetGameObject().SetActive(false);  // until an advert is due
 
   BuildPlaceDetail(*panel, ctr);
   BuildStatusBar(*menu, ctr);

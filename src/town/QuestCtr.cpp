@@ -60,10 +60,7 @@ void QuestCtr::Start() {
   ShowStone();
   GenPlaceBtns();
   ShowOpenPlaces(false);
-  if (engine::Button* ad = adBtn.Get()) {
-    ad->onClick.AddListener([this] { TapAdBtn(); });
-    ad->GetGameObject().SetActive(false);
-  }
+  if (engine::Button* ad = adBtn.Get()) ad->onClick.AddListener([this] { TapAdBtn(); });
   GameMgr* game = GameMgr::Instance();
   if (game != nullptr && game->resumedAdventure && !currentAdv) {
     LoadAdventure(*game->resumedAdventure);
