@@ -83,9 +83,10 @@ Item {
         }
     }
 
+    // Beside the place's name: at the right edge of a phone, near the road on a wide window.
     Item {
         id: slot
-        anchors.right: parent.right
+        x: Math.min(parent.width - width, 420)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: 176
