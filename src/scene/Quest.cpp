@@ -49,7 +49,10 @@ void BuildStatusBar(engine::GameObject& menu, QuestCtr& ctr) {
 // The place screen's frame: the place's background revealed by its clip, and
 // the place screen over it.
 void BuildPlaceDetail(engine::GameObject& panel, QuestCtr& ctr) {
-  engine::GameObject& detail = scene::Panel(panel, "placeDetailPanel", {});
+  // The place screen may have made the panel already.
+  engine::GameObject* made = panel.Find("placeDetailPanel");
+  engine::GameObject& detail =
+      made != nullptr ? *made : scene::Panel(panel, "placeDetailPanel", {});
   scene::Stretch(detail);
   ctr.placeDetailPanel = &detail;
   ctr.bg = &scene::Picture(detail, "bg", {});

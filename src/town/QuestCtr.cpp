@@ -61,6 +61,10 @@ void QuestCtr::Start() {
   GenPlaceBtns();
   ShowOpenPlaces(false);
   if (engine::Button* ad = adBtn.Get()) ad->onClick.AddListener([this] { TapAdBtn(); });
+  // The place screen lives on the panel it fills, whichever part of the scene made it.
+  if (engine::GameObject* panel = placeDetailPanel.Get(); placeInfoCtr == nullptr && panel) {
+    placeInfoCtr = panel->GetComponent<IPlaceScreen>();
+  }
   GameMgr* game = GameMgr::Instance();
   if (game != nullptr && game->resumedAdventure && !currentAdv) {
     LoadAdventure(*game->resumedAdventure);

@@ -18,6 +18,7 @@
 #include "save/SaveMgr.h"
 #include "support/GameFixture.h"
 #include "support/SaveProbe.h"
+#include "town/IPlaceScreen.h"
 #include "town/Place.h"
 #include "town/PlaceUnlock.h"
 #include "town/QuestCtr.h"
@@ -139,11 +140,20 @@ TEST(QuestCtrTest, TheMapShowsThePlacesTheirUnlocksOpened) {
   EXPECT_TRUE(Shown(game, second));
 }
 
+// Stands in for the place screen, which the place tap opens.
+struct RecordingPlaceScreen : IPlaceScreen {
+  const Place* opened = nullptr;
+  void Init(Place& place) override { opened = &place; }
+};
+
 TEST(QuestCtrTest, APlaceTapOpensItsPanelAndRevealsItsBackground) {
   GameFixture game;
   game.RunFrames(STARTED);
+  RecordingPlaceScreen screen;
+  Quest().placeInfoCtr = &screen;
   ASSERT_TRUE(game.Tap(std::string(MAP) + "/place1"));
   EXPECT_TRUE(Shown(game, "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel"));
+  EXPECT_EQ(screen.opened, PlaceOne());
   engine::ClipEffect& clip = *Quest().bgClip.Get();
   EXPECT_FLOAT_EQ(clip.BottomClip(), 1.0f);
   game.RunSeconds(0.6f);
