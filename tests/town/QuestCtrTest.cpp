@@ -176,6 +176,10 @@ TEST(QuestCtrTest, TheAdvertOfferReturnsAfterTwoHoursOrAClockMovedBack) {
   EXPECT_EQ(gm.cmLastWatchTime, game.Clock().Now());
   EXPECT_EQ(SaveMgr::Instance()->LoadCMTime(), game.Clock().Now());
   game.Ads().Finish();
+  game.RunSeconds(1.0f);  // the reward lands after its short delay, on the counter too
+  EXPECT_EQ(game.LabelText("Canvas/MenuCtr/statusBar/stoneTxt"),
+            std::to_string(gm.stone) + "<sprite=1>");
+  EXPECT_EQ(gm.stone, GameMgr::NEW_GAME_STONE + GameMgr::VIDEO_REWARD_STONE);
 
   const engine::DateTime watched = gm.cmLastWatchTime;
   game.Clock().Set(watched.AddMinutes(119).AddSeconds(59));
