@@ -219,32 +219,43 @@ void SmokeTour::QuestSteps(qint64 frame) {
         return p != nullptr && p->result.has_value() && !ActiveAt(paths::BATTLE);
       },
       10, [this] { Press(Tab("quest")); });
-  then(1, "the quest tab", always, 1, [this] {
-    Release(Tab("quest"));
-    Check(StartDebugAdventure(1), "an adventure starts at the first place");
-  });
+  then(1, "the quest tab", always, 1, [this] { Release(Tab("quest")); });
+  // The first place's row opens its place screen; its close button goes back.
+  then(2, "the first place's row", always, 6, [this] { Press(paths::QUEST_PLACE); });
+  then(3, "the first place's row lets go", always, 1, [this] { Release(paths::QUEST_PLACE); });
   then(
-      2, "the adventure's card shows on its place", [this] { return ActiveAt(paths::QUEST_CARD); },
+      4, "the place panel opens", [this] { return ActiveAt(paths::QUEST_PLACE_PANEL); }, 20,
+      [this] {
+        Shot("quest-place");
+        Press(paths::QUEST_PLACE_PANEL + "/closeBtn");
+      });
+  then(5, "the place panel's close button", always, 1,
+       [this] { Release(paths::QUEST_PLACE_PANEL + "/closeBtn"); });
+  then(
+      6, "the place panel closes", [this] { return !ActiveAt(paths::QUEST_PLACE_PANEL); }, 2,
+      [this] { Check(StartDebugAdventure(1), "an adventure starts at the first place"); });
+  then(
+      7, "the adventure's card shows on its place", [this] { return ActiveAt(paths::QUEST_CARD); },
       10,
       [this] {
         Shot("quest-running");
         window_.resize(1180, 820);
       });
-  then(3, "the wide map", always, 10, [this] {
+  then(8, "the wide map", always, 10, [this] {
     Shot("quest-wide");
     window_.resize(390, 844);
   });
-  then(4, "the skip button", always, 10, [this, skip] { Press(skip); });
-  then(5, "the skip button lets go", always, 1, [this, skip] { Release(skip); });
+  then(9, "the skip button", always, 10, [this, skip] { Press(skip); });
+  then(10, "the skip button lets go", always, 1, [this, skip] { Release(skip); });
   then(
-      6, "the skip asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
+      11, "the skip asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
       [this] {
         Shot("quest-skip");
         Press(paths::CONFIRM_OK);
       });
-  then(7, "the skip is confirmed", always, 1, [this] { Release(paths::CONFIRM_OK); });
+  then(12, "the skip is confirmed", always, 1, [this] { Release(paths::CONFIRM_OK); });
   then(
-      8, "the adventure run opens", [this] { return ActiveAt(paths::BATTLE); }, 2,
+      13, "the adventure run opens", [this] { return ActiveAt(paths::BATTLE); }, 2,
       [this] {
         engine::GameObject* speed = bridge_.GetScene().Find(paths::BATTLE_SPEED.toStdString());
         auto* toggle = speed != nullptr ? speed->GetComponent<engine::Toggle>() : nullptr;
@@ -253,7 +264,7 @@ void SmokeTour::QuestSteps(qint64 frame) {
       });
   // The place's traps and chests are drawn by chance: an event is shot when one comes.
   then(
-      9, "an event or the battle shows",
+      14, "an event or the battle shows",
       [this] {
         engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
         return ActiveAt(paths::ADVENTURE_EVENT) ||
@@ -264,20 +275,20 @@ void SmokeTour::QuestSteps(qint64 frame) {
         if (ActiveAt(paths::ADVENTURE_EVENT)) Shot("adventure-event");
       });
   then(
-      10, "the adventure's battle is fought",
+      15, "the adventure's battle is fought",
       [this] {
         engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
         return enemies != nullptr && enemies->ChildCount() > 0 && !ActiveAt(paths::ADVENTURE_EVENT);
       },
       20, [this] { Shot("adventure-battle"); });
   then(
-      11, "the result sheet shows", [this] { return ActiveAt(paths::ADVENTURE_RESULT); }, 20,
+      16, "the result sheet shows", [this] { return ActiveAt(paths::ADVENTURE_RESULT); }, 20,
       [this, close] {
         Shot("quest-result");
         Press(close);
       });
-  then(12, "the result sheet closes", always, 1, [this, close] { Release(close); });
-  then(13, "the map is back", always, 10, [this] {
+  then(17, "the result sheet closes", always, 1, [this, close] { Release(close); });
+  then(18, "the map is back", always, 10, [this] {
     Check(!ActiveAt(paths::ADVENTURE_RESULT) && !ActiveAt(paths::QUEST_CARD),
           "closing the result removes the adventure");
     Shot("quest-after");

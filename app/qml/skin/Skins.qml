@@ -79,6 +79,14 @@ QtObject {
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/adBtn"; skin: QuestAdBadge {} },
         SkinEntry { path: "Canvas/MenuCtr/statusBar"; skin: StatusBar {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/bg"
+            skin: PlaceBackdrop {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/closeBtn"
+            skin: CraftButton {}
+        },
         // The result of an adventure, over the map.
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel"; skin: ResultSheet {} },
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel/closeBtn"; skin: CraftButton {} },
