@@ -1,7 +1,9 @@
 import QtQuick
 import Tabiji
 
-// A place's background: a dusk gradient with the place's picture large and faint.
+// A place's background: a dusk gradient with the place's picture large and faint,
+// shown only where the game's clip leaves it (cut from the bottom and the left,
+// so a tap reveals it from the top right corner).
 Rectangle {
     id: backdrop
 
@@ -9,6 +11,7 @@ Rectangle {
     required property Item host
     readonly property var replaces: ["image"]
     readonly property ImageState picture: Shown.image(object)
+    readonly property ClipEffectState cut: object.clipEffect
 
     anchors.fill: parent
     gradient: Gradient {
@@ -22,13 +25,21 @@ Rectangle {
         }
     }
 
-    Text {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -parent.height * 0.12
-        text: backdrop.picture ? backdrop.picture.emoji : ""
-        textFormat: Text.PlainText
-        font.family: "Noto Color Emoji"
-        font.pixelSize: Math.min(parent.width, parent.height) * 0.45
-        opacity: 0.18
+    Item {
+        id: shown
+        x: backdrop.cut ? backdrop.cut.left * backdrop.width : 0
+        width: backdrop.width - x
+        height: backdrop.height * (backdrop.cut ? 1 - backdrop.cut.bottom : 1)
+        clip: true
+
+        Text {
+            x: backdrop.width * 0.5 - width / 2 - shown.x
+            y: backdrop.height * 0.25 - height / 2
+            text: backdrop.picture ? backdrop.picture.emoji : ""
+            textFormat: Text.PlainText
+            font.family: "Noto Color Emoji"
+            font.pixelSize: Math.min(backdrop.width, backdrop.height) * 0.6
+            opacity: 0.22
+        }
     }
 }
