@@ -88,9 +88,9 @@ idle_ns() {
   pid=$!
   sleep 2
   local before after
-  before=$(cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }')
+  before=$(cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }')
   sleep 10
-  after=$(cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }')
+  after=$(cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }')
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   pid=

@@ -27,6 +27,7 @@
 #include "runtime/ScenePaths.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
+#include "ui/StatusCtr.h"
 
 namespace tabiji::app {
 namespace {
@@ -184,8 +185,10 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
-  // A practice battle once everything before it is done.
   qint64 last = 0;
+  for (const Step& step : steps_) last = std::max(last, step.frame);
+  BuildStatusSteps(last + 10);
+  // A practice battle once everything before it is done.
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BattleSteps(last + 20);
   QuestSteps(last + 20);
@@ -421,6 +424,86 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
     Check(!ActiveAt(INVENTORY + "itemNumTxt"), "the materials tab hides the equipment counter");
     Shot("inventory-materials");
   });
+}
+
+void SmokeTour::BuildStatusSteps(qint64 frame) {
+  const QString screen = paths::STATUS + "/";
+  // The page of the selected adventurer's details.
+  auto details = [this]() -> QQuickItem* {
+    std::vector<QQuickItem*> stack{window_.contentItem()};
+    while (!stack.empty()) {
+      QQuickItem* item = stack.back();
+      stack.pop_back();
+      if (item->objectName() == "statusDetails") return item;
+      for (QQuickItem* child : item->childItems()) stack.push_back(child);
+    }
+    return nullptr;
+  };
+  auto selected = [] {
+    const StatusCtr* status = StatusCtr::Instance();
+    return status != nullptr ? status->CurrentPlayer() : nullptr;
+  };
+  auto card = [this, screen](bool down) {
+    SceneObject* roster = bridge_.find(screen + "playerParent");
+    SceneObject* entry = roster != nullptr && roster->Children()->rowCount() > 1
+                             ? roster->Children()->at(1)
+                             : nullptr;
+    Mouse(entry, "the roster's second card", down);
+  };
+  TapAt(frame, Tab("status"));
+  At(frame + 6, [this, screen, selected] {
+    Check(ActiveAt(paths::STATUS) && selected() != nullptr,
+          "the status tab opens with an adventurer selected");
+  });
+  At(frame + 8, [card] { card(true); });
+  At(frame + 9, [card] { card(false); });
+  At(frame + 14, [this, selected] {
+    const PartyMgr* party = GameMgr::Instance()->partyMgr;
+    Check(selected() != nullptr && party->players.size() > 1 && selected() == party->players[1],
+          "tapping the second card selects that adventurer");
+    Shot("status");
+  });
+  TapAt(frame + 16, screen + "rightPanelParent/right");
+  At(frame + 22, [this, screen] {
+    Check(ActiveAt(screen + "itemView"), "a tap on a slot opens the item picker");
+    Shot("status-picker");
+  });
+  TapAt(frame + 24, screen + "itemView/equipBtn");
+  At(frame + 30, [this, screen, selected] {
+    Check(!ActiveAt(screen + "itemView") && selected() != nullptr &&
+              selected()->FindEquipped(Bodypart::right) != nullptr,
+          "the picked item is worn and the picker closes");
+    Shot("status-equipped");
+  });
+  // The party's positions lie below the slots: the page is scrolled to them.
+  At(frame + 31, [this, screen, details] {
+    QQuickItem* page = details();
+    QQuickItem* position = ViewOf(bridge_.find(screen + "tacticsPlayerBtns/pos5"));
+    Check(page != nullptr && position != nullptr, "the status page shows the party's positions");
+    if (page == nullptr || position == nullptr) return;
+    const auto* content = page->property("contentItem").value<QQuickItem*>();
+    const qreal y = position->mapToItem(content, QPointF(0, 0)).y();
+    page->setProperty("contentY", std::max<qreal>(0, y - 120));
+  });
+  TapAt(frame + 32, screen + "tacticsPlayerBtns/pos5");
+  At(frame + 35, [this] { Shot("status-party"); });
+  TapAt(frame + 36, screen + "tacticsPlayerBtns/pos5");
+  At(frame + 42, [this, screen] {
+    Check(ActiveAt(screen + "tacticsPlayerSelectPanel"),
+          "an emptied party position offers the adventurers outside the party");
+    Shot("status-chooser");
+  });
+  TapAt(frame + 44, screen + "tacticsPlayerSelectPanel/tacticsPlayerSelectParent/candidate");
+  At(frame + 50, [this, screen, details] {
+    const auto party = GameMgr::Instance()->partyMgr->Party();
+    Check(!ActiveAt(screen + "tacticsPlayerSelectPanel") && party.size() == 5 &&
+              party.back()->position == 5,
+          "the candidate takes the empty position");
+    if (QQuickItem* page = details()) page->setProperty("contentY", 0);
+    window_.resize(1180, 844);
+  });
+  At(frame + 58, [this] { Shot("status-wide"); });
+  At(frame + 60, [this] { window_.resize(390, 844); });
 }
 
 void SmokeTour::TapAt(qint64 frame, const QString& path) {

@@ -68,6 +68,9 @@ class SmokeTour : public QObject {
   // The inventory from `frame` on: sort, pick, mark a favourite, discard one,
   // pick several; the screen at its own size and in a wide window.
   void BuildInventorySteps(qint64 frame);
+  // The status tab from `frame` on: select an adventurer, equip a slot through
+  // the picker, empty and fill a party position; at its own size and wide.
+  void BuildStatusSteps(qint64 frame);
   // A practice battle at the first place: mid-fight, at the wave change, at the end.
   void BattleSteps(qint64 frame);
   // An adventure at place 1 on the quest map, skipped for stones and played

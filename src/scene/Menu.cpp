@@ -71,6 +71,7 @@ void BuildMenu(engine::GameObject& canvas) {
     tab.AddComponent<BtnAnimMenu>().img = &icon;
     menu.menuTgls.emplace_back(&toggle);
   }
+  BuildStatus(*menu.menuPanels[1]);
   BuildInventory(*menu.menuPanels[2]);
 }
 

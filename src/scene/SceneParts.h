@@ -12,6 +12,7 @@ namespace tabiji {
 
 class AdventureCtr;
 class AdventureEventCtr;
+class ItemView;
 
 // The pieces BuildGameScene puts together, one file each.
 
@@ -32,6 +33,12 @@ void BuildBattle(engine::Scene& scene, engine::GameObject& canvas);
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
 
+// The item list with its sorts, multi-selection, details and favourite mark,
+// as object "itemView" of `screen`.
+ItemView& BuildItemView(engine::GameObject& screen);
+
+// The status screen on its main panel: roster, details, slots, skills, party.
+void BuildStatus(engine::GameObject& panel);
 // The running adventure's small view on the quest map: the time left, stop and
 // skip while running, finish once complete.
 engine::Template QuestAdventureTemplate();

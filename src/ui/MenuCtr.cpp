@@ -8,6 +8,7 @@
 #include "engine/widgets/Toggle.h"
 #include "items/GenerateCtr.h"
 #include "ui/InventoryCtr.h"
+#include "ui/StatusCtr.h"
 
 namespace tabiji {
 
@@ -37,6 +38,7 @@ void MenuCtr::ShowPanel(size_t index) {
   if (shown == nullptr) return;
   if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
   if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
+  if (auto* status = shown->GetComponent<StatusCtr>()) status->Open();
 }
 
 }  // namespace tabiji

@@ -90,6 +90,31 @@ QtObject {
         // The result of an adventure, over the map.
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel"; skin: ResultSheet {} },
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel/closeBtn"; skin: CraftButton {} },
+        // The status screen: roster cards, buttons, party positions, and its
+        // item picker (the inventory's list and chips) and party chooser as sheets.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status"; skin: StatusScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/playerParent/playerTgl"; later: true; skin: StatusCard {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/autoEquipBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/allRemoveBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/dismissBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerBtns/*"; skin: StatusPosition {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel"; skin: StatusChooser {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel/tacticsPlayerSelectParent/candidate"
+            later: true
+            skin: StatusCard {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel/closeBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView"; skin: StatusPicker {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/equipBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/closeBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/sortTgls/*"; skin: InventoryChip {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/favoriteTgl"; skin: InventoryChip {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/status/itemView/itemTglParent/itemTgl"
+            later: true
+            skin: InventoryEntry {}
+        },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
