@@ -25,6 +25,8 @@
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
 #include "runtime/ScenePaths.h"
+#include "town/PlaceUnlock.h"
+#include "town/QuestCtr.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
 #include "ui/StatusCtr.h"
@@ -296,6 +298,14 @@ void SmokeTour::QuestSteps(qint64 frame) {
           "closing the result removes the adventure");
     Shot("quest-after");
   });
+  // Two more places opened by their unlocks: the route unfolds.
+  then(19, "more places open", always, 4, [] {
+    for (PlaceUnlock& unlock : DB::Instance()->placeUnlocks) {
+      if (unlock.kind == PlaceUnlock::Kind::Place && unlock.val <= 3) unlock.unlocked = true;
+    }
+    QuestCtr::Instance()->ShowOpenPlaces(false);
+  });
+  then(20, "the route unfolds", always, 6, [this] { Shot("quest-route"); });
 }
 
 void SmokeTour::BuildCraftingSteps(qint64 frame) {

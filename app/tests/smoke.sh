@@ -20,7 +20,7 @@ for name in start final panel-quest panel-status panel-inventory panel-generate 
             tab-pressed toasts confirm video video-reward inventory inventory-confirm \
             inventory-multi inventory-wide inventory-materials status status-picker \
             status-equipped status-party status-chooser status-wide battle-fight battle-wave battle-end \
-            quest-place quest-running quest-wide quest-skip adventure-battle quest-result quest-after; do
+            quest-place quest-running quest-wide quest-skip adventure-battle quest-result quest-after quest-route; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
 test -s "$save/save.db"
