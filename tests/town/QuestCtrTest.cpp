@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/ClipEffect.h"
+#include "engine/widgets/Toggle.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
 #include "support/GameFixture.h"
@@ -125,6 +126,18 @@ TEST(QuestCtrTest, ASkipWithTooFewStonesChangesNothing) {
   EXPECT_TRUE(SaveMgr::Instance()->Exists(SaveMgr::ADVENTURE));
   EXPECT_FALSE(Shown(game, RUN));
   EXPECT_TRUE(Shown(game, ADVENTURE + "/waitPanel/skipBtn"));
+}
+
+TEST(QuestCtrTest, TheQuestTabRedrawsTheCounters) {
+  GameFixture game;
+  game.RunFrames(STARTED);
+  GameMgr::Instance()->money = 1234;
+  for (const char* tab : {"status", "quest"}) {
+    game.Find(std::string("Canvas/MenuCtr/menuTgls/") + tab)
+        .GetComponent<engine::Toggle>()
+        ->SetIsOn(true);
+  }
+  EXPECT_EQ(game.LabelText("Canvas/MenuCtr/statusBar/moneyTxt"), "1234<sprite=0>");
 }
 
 TEST(QuestCtrTest, TheMapShowsThePlacesTheirUnlocksOpened) {
