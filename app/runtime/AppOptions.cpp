@@ -28,13 +28,16 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   QCommandLineOption startAdventure(
       "start-adventure",
       "Development: start an adventure of the party at place <id> unless one is running.", "id");
+  QCommandLineOption debugPanel(
+      "debug-panel", "Development: the debug commands, opened from the settings screen.");
   QCommandLineOption exportFile("export", "Write the whole save to <file> as text, then quit.",
                                 "file");
   QCommandLineOption importFile(
       "import", "Replace the save with <file>'s, then quit; a damaged or newer file is refused.",
       "file");
   parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
-                     smoke, battle, battleFast, startAdventure, exportFile, importFile});
+                     smoke, battle, battleFast, startAdventure, debugPanel, exportFile,
+                     importFile});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -73,6 +76,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
   options.battleFast = parser.isSet(battleFast);
+  options.debugPanel = parser.isSet(debugPanel);
   if (!positive(battle, "a place id", options.battlePlace)) return std::nullopt;
   if (!positive(startAdventure, "a place id", options.adventurePlace)) return std::nullopt;
   options.exportFile = parser.value(exportFile);

@@ -20,6 +20,8 @@ namespace tabiji::app {
 //   --battle-x3           with --battle: the battle's speed toggle on
 //   --start-adventure PLACE  development: an adventure of the party at that place,
 //                         from the first frame, unless one is running
+//   --debug-panel         development: the debug commands, from the settings screen
+//                         (a debug build always has them)
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
 //   --export FILE         write the whole save to FILE as text, then quit
 //   --import FILE         replace the save with FILE's (refused when damaged or newer), then quit
@@ -35,6 +37,7 @@ struct AppOptions {
   int battlePlace = 0;  // 0: none
   bool battleFast = false;
   int adventurePlace = 0;  // 0: none
+  bool debugPanel = false;
   QString exportFile;
   QString importFile;
 

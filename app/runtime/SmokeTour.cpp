@@ -18,6 +18,7 @@
 #include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
 #include "items/GenerateCtr.h"
@@ -29,6 +30,8 @@
 #include "town/QuestCtr.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
+#include "ui/SettingCtr.h"
+#include "ui/SoundMgr.h"
 #include "ui/StatusCtr.h"
 
 namespace tabiji::app {
@@ -42,6 +45,8 @@ using paths::PANELS;
 using paths::Tab;
 const QString INVENTORY = paths::INVENTORY + "/";
 const QString ITEM_VIEW = paths::ITEM_VIEW + "/";
+const QString SETTING_MENU = paths::SETTING_MENU + "/";
+const QString REBIRTH_PANEL = paths::REBIRTH_PANEL + "/";
 
 }  // namespace
 
@@ -190,6 +195,8 @@ void SmokeTour::BuildSteps() {
   qint64 last = 0;
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BuildStatusSteps(last + 10);
+  for (const Step& step : steps_) last = std::max(last, step.frame);
+  BuildSettingSteps(last + 20);
   // A practice battle once everything before it is done.
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BattleSteps(last + 20);
@@ -514,6 +521,67 @@ void SmokeTour::BuildStatusSteps(qint64 frame) {
   });
   At(frame + 58, [this] { Shot("status-wide"); });
   At(frame + 60, [this] { window_.resize(390, 844); });
+}
+
+void SmokeTour::BuildSettingSteps(qint64 frame) {
+  TapAt(frame, Tab("setting"));
+  At(frame + 8, [this] {
+    Check(ActiveAt(paths::SETTING), "the settings tab opens its panel");
+    Shot("setting");
+  });
+  // A press on the middle of the effects' slider moves it there; letting go sets it.
+  TapAt(frame + 12, paths::SETTING + "/se");
+  At(frame + 18, [this] {
+    const float volume = SoundMgr::Instance()->SEVolume();
+    Check(volume > 0.0f && volume < 1.0f, "the effects' slider sets their volume when let go");
+  });
+  // Before place 45 is cleared the panel stays shut; after, it opens.
+  TapAt(frame + 22, SETTING_MENU + "rebirthMenuBtn");
+  At(frame + 28, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel waits for place 45's clear");
+    Shot("setting-rebirth-locked");
+    GameMgr::Instance()->Clear(SettingCtr::REBIRTH_PLACE_ID, 1);
+    SettingCtr::Instance()->Open();
+  });
+  TapAt(frame + 34, SETTING_MENU + "rebirthMenuBtn");
+  TapAt(frame + 40, REBIRTH_PANEL + "rebirthTgls/money");
+  At(frame + 46, [this] {
+    Check(ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel opens once place 45 is cleared");
+    Shot("setting-rebirth");
+    window_.resize(1000, 844);
+  });
+  At(frame + 52, [this] { Shot("setting-rebirth-wide"); });
+  TapAt(frame + 54, REBIRTH_PANEL + "closeBtn");
+  At(frame + 60, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel closes");
+    Shot("setting-wide");
+    window_.resize(390, 844);
+  });
+  // The developer panel, in a program started with it.
+  At(frame + 64, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Press(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 65, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Release(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 72, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Check(ActiveAt(paths::DEBUG_PANEL), "the settings screen opens the developer panel");
+    Shot("debug");
+    window_.resize(1000, 844);
+  });
+  At(frame + 78, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Shot("debug-wide");
+    window_.resize(390, 844);
+    // Its keys are the skin's own drawing: the close button is pressed as it would be.
+    engine::GameObject* close =
+        bridge_.GetScene().Find((paths::DEBUG_PANEL + "/closeBtn").toStdString());
+    if (close != nullptr) close->GetComponent<engine::Button>()->Click();
+    Check(!ActiveAt(paths::DEBUG_PANEL), "the developer panel closes");
+  });
 }
 
 void SmokeTour::TapAt(qint64 frame, const QString& path) {

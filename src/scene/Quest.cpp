@@ -13,6 +13,7 @@
 #include "scene/Widgets.h"
 #include "town/PlaceBtn.h"
 #include "town/QuestCtr.h"
+#include "ui/SettingCtr.h"
 
 namespace tabiji {
 namespace {
@@ -103,6 +104,10 @@ void BuildQuest(engine::GameObject& canvas) {
   // The quest map hosts the game's battles; a practice battle hosts its own.
   ctr.battleWatch = run.watch;
   if (BattleWatch* watch = run.watch.Get()) watch->host = &ctr;
+  // The settings screen removes the adventure on a rebirth.
+  if (engine::GameObject* setting = menu->Find("menuPanels/setting")) {
+    if (auto* settings = setting->GetComponent<SettingCtr>()) settings->questMap = &ctr;
+  }
 }
 
 }  // namespace tabiji

@@ -56,4 +56,10 @@ void BuildQuest(engine::GameObject& canvas);
 // The inventory screen on its main panel: category tabs, the item list and discard.
 void BuildInventory(engine::GameObject& panel);
 
+// The settings screen on its main panel: volumes, help, quit, bulk discard,
+// export and import of the save, and the rebirth panel.
+void BuildSetting(engine::GameObject& panel);
+// The developer panel over the screens, opened from the settings screen.
+void BuildDebug(engine::GameObject& canvas);
+
 }  // namespace tabiji

@@ -5,6 +5,7 @@
 
 #include "adventure/AdventureCtr.h"
 #include "adventure/AdventureData.h"
+#include "adventure/AdventureEvent.h"
 #include "adventure/AdventureEventCtr.h"
 #include "adventure/QuestAdventure.h"
 #include "battle/BattleWatch.h"
@@ -186,6 +187,7 @@ void QuestCtr::TapPlaceBtn(const PlaceBtn& btn) {
   DB* db = DB::Instance();
   Place* place = db != nullptr ? db->FindPlace(btn.id) : nullptr;
   if (place == nullptr) return;
+  tappedPlace_ = place;
   if (engine::Image* image = bg.Get()) image->SetSprite(place->GetSprite());
   if (placeInfoCtr != nullptr) placeInfoCtr->Init(*place);
   if (engine::ClipEffect* clip = bgClip.Get()) {
@@ -204,6 +206,17 @@ void QuestCtr::TapPlaceBtn(const PlaceBtn& btn) {
                        },
                        REVEAL_LEFT, REVEAL_SECONDS)
         .SetTarget(*clip);
+  }
+}
+
+const Place* QuestCtr::SelectedPlace() const {
+  const engine::GameObject* panel = placeDetailPanel.Get();
+  return panel != nullptr && panel->ActiveSelf() ? tappedPlace_ : nullptr;
+}
+
+void QuestCtr::SucceedAllEvents() {
+  if (QuestAdventure* adv = currentAdv.Get()) {
+    for (const auto& event : adv->events) event->isSuccess = true;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "engine/TimeSpan.h"
+#include "town/IQuestMap.h"
 #include "town/QuestLink.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ class AdventureCtr;
 class AdventureData;
 class BattleWatch;
 class IPlaceScreen;
+class Place;
 class PlaceBtn;
 class QuestAdventure;
 
@@ -37,7 +39,8 @@ class QuestAdventure;
 class QuestCtr : public SingletonComponent<QuestCtr>,
                  public IQuestScreen,
                  public IBattleHost,
-                 public QuestLink {
+                 public QuestLink,
+                 public IQuestMap {
  public:
   // The advert offer returns after this long on the corrected clock (or when
   // the clock went back as far), checked every this many frames.
@@ -81,6 +84,11 @@ class QuestCtr : public SingletonComponent<QuestCtr>,
   void LoadAdventure(const AdventureData& advData);
   void InstantiateAdventure(const AdventureData& advData) override;
   bool IsAdventureRunning() const override { return currentAdv.Alive(); }
+  bool HasAdventure() const override { return IsAdventureRunning(); }
+  // Debug: every trap and chest of the running adventure counts as passed.
+  void SucceedAllEvents() override;
+  // The place of the open place screen; none while it is closed.
+  const Place* SelectedPlace() const override;
   void TapRetry();
   void FinishQuest() override;
   void DoAdventure() override;
@@ -107,6 +115,7 @@ class QuestCtr : public SingletonComponent<QuestCtr>,
   engine::Routine FinishRoutine();
 
   engine::RoutineHandle finishRoutine_;
+  const Place* tappedPlace_ = nullptr;
 };
 
 }  // namespace tabiji

@@ -9,6 +9,7 @@
 #include "items/GenerateCtr.h"
 #include "town/QuestCtr.h"
 #include "ui/InventoryCtr.h"
+#include "ui/SettingCtr.h"
 #include "ui/StatusCtr.h"
 
 namespace tabiji {
@@ -41,6 +42,7 @@ void MenuCtr::ShowPanel(size_t index) {
   if (auto* quest = shown->GetComponent<QuestCtr>()) quest->Open();
   if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
   if (auto* status = shown->GetComponent<StatusCtr>()) status->Open();
+  if (auto* setting = shown->GetComponent<SettingCtr>()) setting->Open();
 }
 
 }  // namespace tabiji

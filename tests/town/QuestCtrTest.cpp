@@ -167,11 +167,14 @@ TEST(QuestCtrTest, APlaceTapOpensItsPanelAndRevealsItsBackground) {
   ASSERT_TRUE(game.Tap(std::string(MAP) + "/place1"));
   EXPECT_TRUE(Shown(game, "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel"));
   EXPECT_EQ(screen.opened, PlaceOne());
+  EXPECT_EQ(Quest().SelectedPlace(), PlaceOne());
   engine::ClipEffect& clip = *Quest().bgClip.Get();
   EXPECT_FLOAT_EQ(clip.BottomClip(), 1.0f);
   game.RunSeconds(0.6f);
   EXPECT_FLOAT_EQ(clip.BottomClip(), 0.5f);
   EXPECT_FLOAT_EQ(clip.LeftClip(), 0.35f);
+  ASSERT_TRUE(game.Tap("Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/closeBtn"));
+  EXPECT_EQ(Quest().SelectedPlace(), nullptr);
 }
 
 TEST(QuestCtrTest, TheAdvertOfferReturnsAfterTwoHoursOrAClockMovedBack) {

@@ -115,6 +115,19 @@ QtObject {
             later: true
             skin: InventoryEntry {}
         },
+        // The settings screen and its rebirth panel.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting"; skin: SettingScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/bgm"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/se"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/menu/*"; skin: SettingButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel"; skin: RebirthPanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/rebirthTgls/*"
+            skin: RebirthBonus {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/*"; skin: SettingButton {} },
+        // The developer panel, only in a scene built with it.
+        SkinEntry { path: "Canvas/DebugCtr"; later: true; skin: DebugPanel {} },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
