@@ -26,6 +26,8 @@ constexpr engine::Vec2 ADV_SLOT{170.0f, 80.0f};
 // The counters sit in the title bar of every main panel, under the banner.
 constexpr float BANNER = 50.0f;
 constexpr float TITLE_BAR = 48.0f;
+// As large as the result panel's close button, just above it.
+constexpr engine::Vec2 RESULT_BUTTON{120.0f, 40.0f};
 
 engine::Template PlaceBtnTemplate() {
   return {"PlaceBtn", [](engine::GameObject& root) {
@@ -104,6 +106,16 @@ void BuildQuest(engine::GameObject& canvas) {
   // The quest map hosts the game's battles; a practice battle hosts its own.
   ctr.battleWatch = run.watch;
   if (BattleWatch* watch = run.watch.Get()) watch->host = &ctr;
+  // The result panel's retry: the same adventure again, from now.
+  if (engine::GameObject* result = run.resultPanel.Get()) {
+    engine::Button& retry = scene::TextButton(*result, "retryBtn", RESULT_BUTTON, "再挑戦");
+    scene::Anchor(retry.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, RESULT_BUTTON, {0, 60});
+    retry.onClick.AddListener(
+        [q = engine::Ref<QuestCtr>(&ctr), r = engine::Ref<engine::GameObject>(result)] {
+          if (engine::GameObject* panel = r.Get()) panel->SetActive(false);
+          if (QuestCtr* quest = q.Get()) quest->TapRetry();
+        });
+  }
   // The settings screen removes the adventure on a rebirth.
   if (engine::GameObject* setting = menu->Find("menuPanels/setting")) {
     if (auto* settings = setting->GetComponent<SettingCtr>()) settings->questMap = &ctr;

@@ -66,7 +66,7 @@ class QuestCtr : public SingletonComponent<QuestCtr>,
   std::vector<engine::Ref<PlaceBtn>> placeBtns;
   engine::Template placeBtnPrefab;
   engine::Ref<engine::GameObject> placeParent;
-  // The place screen; none until the scene has one.
+  // The place screen, found at start on placeDetailPanel; none without one.
   IPlaceScreen* placeInfoCtr = nullptr;
   engine::Ref<engine::GameObject> placeDetailPanel;
   engine::Ref<engine::Button> adBtn;

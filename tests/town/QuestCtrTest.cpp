@@ -284,8 +284,9 @@ TEST(QuestCtrTest, ALostAdventureGrantsNothingAndCanBeTriedAgain) {
   EXPECT_TRUE(gm.cleardDataList.empty());
 
   // Retry: the same place, multiplier and difficulty, the full length from now.
-  Quest().TapRetry();
+  ASSERT_TRUE(game.Tap(std::string(RESULT) + "/retryBtn"));
   game.RunFrames(1);
+  EXPECT_FALSE(game.Find(RESULT).ActiveSelf());
   QuestAdventure* again = Quest().currentAdv.Get();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->place, &last);
