@@ -90,7 +90,7 @@ QtObject {
         // The result of an adventure, over the map.
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel"; skin: ResultSheet {} },
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel/closeBtn"; skin: CraftButton {} },
-        SkinEntry { path: "Canvas/AdventureCtr/resultPanel/retryBtn"; skin: CraftButton {} },
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel/retryBtn"; skin: DialogButton {} },
         // The status screen: roster cards, buttons, party positions, and its
         // item picker (the inventory's list and chips) and party chooser as sheets.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/status"; skin: StatusScreen {} },
