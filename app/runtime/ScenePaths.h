@@ -34,6 +34,7 @@ inline const QString BATTLE = "Canvas/BattleWatch";
 inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";
 
 inline const QString QUEST = MENU + "/menuPanels/quest";
+inline const QString QUEST_AD = QUEST + "/adBtn";
 inline const QString QUEST_PLACE = QUEST + "/map/placeParent/place1";
 inline const QString QUEST_PLACE_PANEL = QUEST + "/placeDetailPanel";
 // The running adventure's card at place 1.

@@ -313,6 +313,19 @@ void SmokeTour::QuestSteps(qint64 frame) {
     QuestCtr::Instance()->ShowOpenPlaces(false);
   });
   then(20, "the route unfolds", always, 6, [this] { Shot("quest-route"); });
+  // The advert offer is due on a new game: its badge asks first.
+  then(
+      21, "the advert offer shows", [this] { return ActiveAt(paths::QUEST_AD); }, 2,
+      [this] { Press(paths::QUEST_AD); });
+  then(22, "the advert offer lets go", always, 1, [this] { Release(paths::QUEST_AD); });
+  then(
+      23, "the advert offer asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
+      [this] {
+        Shot("quest-advert");
+        Press(paths::CONFIRM_CANCEL);
+      });
+  then(24, "the advert question is cancelled", always, 1,
+       [this] { Release(paths::CONFIRM_CANCEL); });
 }
 
 void SmokeTour::BuildCraftingSteps(qint64 frame) {
