@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/TourHand.h"
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -38,8 +40,8 @@ class SmokeTour : public QObject {
   void OnFrame(qint64 frame);
   // The frame after which nothing is left to do.
   qint64 LastFrame() const;
-  const QStringList& Failures() const { return failures_; }
-  const QStringList& Screenshots() const { return shots_; }
+  const QStringList& Failures() const { return hand_.Failures(); }
+  const QStringList& Screenshots() const { return hand_.Screenshots(); }
 
  private:
   struct Step {
@@ -99,12 +101,10 @@ class SmokeTour : public QObject {
 
   QQuickWindow& window_;
   SceneBridge& bridge_;
-  QString dir_;
+  TourHand hand_;
   std::vector<Step> steps_;
   size_t next_ = 0;
   std::vector<Wait> waits_;
-  QStringList failures_;
-  QStringList shots_;
 };
 
 }  // namespace tabiji::app
