@@ -13,6 +13,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::GameObject& canvas = BuildCanvas(s);
     BuildMenu(canvas);
     BuildGenerate(canvas);
+    BuildPlace(canvas);
     BuildNortify(canvas);  // last, so toasts and the dialog lie over every panel
   });
 }

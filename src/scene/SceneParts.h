@@ -24,6 +24,10 @@ void BuildMenu(engine::GameObject& canvas);
 // The crafting screen on the menu's panel "generate".
 void BuildGenerate(engine::GameObject& canvas);
 
+// The place screen on the quest panel: its menu, the adventure set-up, the
+// development list and the three facilities.
+void BuildPlace(engine::GameObject& canvas);
+
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
 

@@ -23,6 +23,7 @@
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
+#include "support/FailingStore.h"
 #include "support/GameFixture.h"
 #include "town/PlaceUnlock.h"
 #include "ui/ItemIcon.h"
@@ -32,20 +33,7 @@ namespace {
 
 const std::string SCREEN = "Canvas/MenuCtr/menuPanels/generate/";
 
-// A store that refuses writes the way a full disk does: every write, or only
-// those of the listed keys.
-class FailingStore : public engine::SqliteSaveStore {
- public:
-  FailingStore() : SqliteSaveStore(":memory:") {}
-  bool full = false;
-  std::set<std::string, std::less<>> failingKeys;
-  void Write(std::string_view key, const nlohmann::json& value) override {
-    if (full || failingKeys.count(key) > 0) {
-      throw engine::SaveStoreError("save store: database or disk is full");
-    }
-    SqliteSaveStore::Write(key, value);
-  }
-};
+using test::FailingStore;
 
 // The crafting screen of a new game, opened from the bottom menu.
 class CraftingTest : public ::testing::Test {
