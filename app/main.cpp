@@ -17,12 +17,14 @@
 
 #include "audio/QtAudioSystem.h"
 #include "bridge/SceneBridge.h"
+#include "debug/PracticeBattle.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/save/SaveArchive.h"
 #include "engine/save/SqliteSaveStore.h"
+#include "engine/widgets/Toggle.h"
 #include "runtime/AppOptions.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
@@ -154,7 +156,29 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
     }
     MainLoop loop(scene, bridge, {frames, options.fast});
     if (tour) QObject::connect(&loop, &MainLoop::frameDone, tour.get(), &SmokeTour::OnFrame);
-
+    if (options.battlePlace > 0) {
+      // From the game's first frame on (the party exists then); a new battle
+      // three seconds after each one ends, so there is always one to watch.
+      QObject::connect(&loop, &MainLoop::frameDone, &app,
+                       [&options, &scene, endedAt = qint64(-1)](qint64 frame) mutable {
+                         auto* practice = scene.FindFirstActive<tabiji::PracticeBattle>();
+                         if (practice == nullptr) return;
+                         const bool first = frame == 1;
+                         if (!first && !practice->result) return;
+                         if (!first && endedAt < 0) endedAt = frame;
+                         if (!first && frame - endedAt < 90) return;
+                         endedAt = -1;
+                         if (!practice->BeginAtPlace(options.battlePlace)) {
+                           if (first)
+                             Print(QString("no battle at place %1").arg(options.battlePlace));
+                           return;
+                         }
+                         auto* speed = scene.Find("Canvas/BattleWatch/view/speedTgl");
+                         if (first && options.battleFast && speed != nullptr) {
+                           speed->GetComponent<engine::Toggle>()->SetIsOn(true);
+                         }
+                       });
+    }
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [&, window, first = true]() mutable {

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Front-end figures that users feel: the time from launching the program to its
-# first rendered frame (median of five launches, each with a fresh save), and the
-# CPU time the program spends over ten seconds idling on the start screen.
+# first rendered frame (median of five launches, each with a fresh save), the
+# CPU time the program spends over ten seconds idling on the start screen, and
+# over twenty seconds of battle at x3. The bridge's share of one battle frame is
+# build/bench/bench_bridge --benchmark_filter=BattleFrame.
 # Usage: bench/frontend.sh [PROGRAM]   (default: build/tabiji; build it first)
 # Runs offscreen unless QT_QPA_PLATFORM names another platform (xcb on a desktop).
 # Offscreen the program plays no sound, so the figures are the game's and the
@@ -45,17 +47,27 @@ done
 sorted=($(printf '%s\n' "${times[@]}" | sort -n))
 echo "launch to first frame: median ${sorted[2]} ms (runs: ${times[*]} ms)"
 
-# Idle: let the start screen settle, then read the process's CPU clock over 10 s.
-"$program" --save-dir "$work/save-idle" "${extra[@]}" >/dev/null 2>&1 &
-pid=$!
-sleep 2
 # Nanoseconds on a CPU, summed over the program's threads (the render thread too).
 cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
-before=$(cpu_ns)
-sleep 10
-after=$(cpu_ns)
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=
-awk -v ns=$((after - before)) \
-  'BEGIN { printf "idle on the start screen: %.1f ms CPU in 10 s = %.2f %% of one core\n", ns / 1e6, ns / 1e8 }'
+
+# CPU over `seconds` of the program run with the given flags, after 2 s to settle.
+measure() {
+  local what=$1 seconds=$2
+  shift 2
+  "$program" "$@" "${extra[@]}" >/dev/null 2>&1 &
+  pid=$!
+  sleep 2
+  local before after
+  before=$(cpu_ns)
+  sleep "$seconds"
+  after=$(cpu_ns)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+  awk -v ns=$((after - before)) -v s="$seconds" -v what="$what" \
+    'BEGIN { printf "%s: %.1f ms CPU in %d s = %.2f %% of one core\n", what, ns / 1e6, s, ns / (s * 1e7) }'
+}
+
+measure "idle on the start screen" 10 --save-dir "$work/save-idle"
+# A practice battle at x3, one after another (the first party at the first place).
+measure "battle at x3" 20 --save-dir "$work/save-battle" --battle 1 --battle-x3

@@ -1,6 +1,6 @@
 // What the bridge costs a frame: an idle sync over a screenful of bridged
 // objects (the per-frame activity and children checks), a sync after a few
-// widget changes, and bridging a tree for the first time.
+// widget changes, bridging a tree for the first time, and a battle frame.
 
 #include <benchmark/benchmark.h>
 
@@ -10,10 +10,14 @@
 #include <string>
 
 #include "bridge/SceneBridge.h"
+#include "debug/PracticeBattle.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Toggle.h"
+#include "scene/GameScene.h"
 #include "ui/SpriteMap.h"
 
 namespace {
@@ -84,6 +88,38 @@ void BM_BridgeATreeFirstTime(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BridgeATreeFirstTime)->Unit(benchmark::kMillisecond);
+
+// A frame of a battle at x3 in the real game with the battle screen bridged as
+// the skin shows it: the core's frame alone (Arg 0) and with the bridge's sync
+// (Arg 1); the difference is the bridge's share of a battle frame.
+void BM_BattleFrame(benchmark::State& state) {
+  engine::LogCapture quiet;
+  engine::Scene scene;
+  tabiji::BuildGameScene(scene, tabiji::GameSceneOptions{});
+  scene.Tick(0.0f);
+  auto* practice = scene.FindFirstActive<tabiji::PracticeBattle>();
+  scene.Find("Canvas/BattleWatch/view/speedTgl")->GetComponent<engine::Toggle>()->SetIsOn(true);
+  tabiji::SpriteMap sprites;
+  SceneBridge bridge(scene, sprites);
+  const bool sync = state.range(0) != 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    if (practice->result || frames == 0) {
+      practice->BeginAtPlace(1);
+      if (sync) BridgeAll(bridge.find("Canvas"));
+    }
+    scene.Tick(1.0f / 30.0f);
+    if (sync) {
+      // What the views open as the battle makes them (avatars, pop-ups, lines).
+      if (++frames % 5 == 0) BridgeAll(bridge.find("Canvas/BattleWatch"));
+      bridge.Sync();
+    } else {
+      ++frames;
+    }
+  }
+  state.counters["bridged"] = bridge.BridgedObjectCount();
+}
+BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -151,6 +151,7 @@ WidgetState* SceneObject::MakeState(engine::Widget& widget) {
   if (auto* w = dynamic_cast<engine::LayoutElement*>(&widget)) {
     return new LayoutElementState(bridge_, *w, this);
   }
+  if (auto* w = dynamic_cast<engine::Wobble*>(&widget)) return new WobbleState(bridge_, *w, this);
   // Toggle groups and widgets of the game's own have nothing to draw.
   return nullptr;
 }
@@ -197,10 +198,11 @@ void SceneObject::SyncWidgets(engine::GameObject& object) {
   auto* scrollView = First<ScrollViewState>(widgets_);
   auto* layout = First<LayoutGroupState>(widgets_);
   auto* layoutElement = First<LayoutElementState>(widgets_);
+  auto* wobble = First<WobbleState>(widgets_);
   bool changed = rect != rect_ || group != group_ || image != image_ || label != label_ ||
                  button != button_ || toggle != toggle_ || slider != slider_ ||
                  dropdown != dropdown_ || scrollView != scrollView_ || layout != layout_ ||
-                 layoutElement != layoutElement_;
+                 layoutElement != layoutElement_ || wobble != wobble_;
   rect_ = rect;
   group_ = group;
   image_ = image;
@@ -212,6 +214,7 @@ void SceneObject::SyncWidgets(engine::GameObject& object) {
   scrollView_ = scrollView;
   layout_ = layout;
   layoutElement_ = layoutElement;
+  wobble_ = wobble;
   if (changed) emit widgetsChanged();
 }
 

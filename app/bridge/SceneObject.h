@@ -20,6 +20,7 @@
 #include "bridge/ScrollViewState.h"
 #include "bridge/SliderState.h"
 #include "bridge/ToggleState.h"
+#include "bridge/WobbleState.h"
 
 namespace engine {
 class GameObject;
@@ -57,6 +58,7 @@ class SceneObject : public QObject {
   Q_PROPERTY(tabiji::app::LayoutGroupState* layout READ Layout NOTIFY widgetsChanged)
   Q_PROPERTY(
       tabiji::app::LayoutElementState* layoutElement READ LayoutElement NOTIFY widgetsChanged)
+  Q_PROPERTY(tabiji::app::WobbleState* wobble READ Wobble NOTIFY widgetsChanged)
 
  public:
   SceneObject(SceneBridge& bridge, engine::GameObject& object, QObject* parent);
@@ -85,6 +87,7 @@ class SceneObject : public QObject {
   ScrollViewState* ScrollView() const { return scrollView_; }
   LayoutGroupState* Layout() const { return layout_; }
   LayoutElementState* LayoutElement() const { return layoutElement_; }
+  WobbleState* Wobble() const { return wobble_; }
   const std::vector<WidgetState*>& Widgets() const { return widgets_; }
 
   // "a/b/c" from the top, as the game names it; empty once gone.
@@ -137,6 +140,7 @@ class SceneObject : public QObject {
   ScrollViewState* scrollView_ = nullptr;
   LayoutGroupState* layout_ = nullptr;
   LayoutElementState* layoutElement_ = nullptr;
+  WobbleState* wobble_ = nullptr;
 };
 
 }  // namespace tabiji::app

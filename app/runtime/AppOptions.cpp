@@ -20,13 +20,18 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   QCommandLineOption smoke("smoke",
                            "For tests: tap through every screen, raise a toast, the confirm "
                            "dialog and the video, with a screenshot of each; fail on a miss.");
+  QCommandLineOption battle("battle",
+                            "Development: start with a battle of the first party against waves "
+                            "of the enemies of place <id>, one after another.",
+                            "id");
+  QCommandLineOption battleFast("battle-x3", "With --battle: play it at three times the speed.");
   QCommandLineOption exportFile("export", "Write the whole save to <file> as text, then quit.",
                                 "file");
   QCommandLineOption importFile(
       "import", "Replace the save with <file>'s, then quit; a damaged or newer file is refused.",
       "file");
   parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
-                     smoke, exportFile, importFile});
+                     smoke, battle, battleFast, exportFile, importFile});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -39,22 +44,33 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
     return std::nullopt;
   }
 
+  // A flag's whole number of at least 1 into `out`, if the flag is given.
+  auto positive = [&](const QCommandLineOption& option, const QString& what, int& out) {
+    if (!parser.isSet(option)) return true;
+    bool ok = false;
+    const int value = parser.value(option).toInt(&ok);
+    if (!ok || value < 1) {
+      if (error) {
+        *error = "--" + option.names().first() + " needs " + what +
+                 " of at least 1: " + parser.value(option);
+      }
+      return false;
+    }
+    out = value;
+    return true;
+  };
+
   AppOptions options;
   options.saveDir = parser.value(saveDir);
-  if (parser.isSet(frames)) {
-    bool ok = false;
-    options.frames = parser.value(frames).toInt(&ok);
-    if (!ok || options.frames < 1) {
-      if (error) *error = "--frames needs a whole number of at least 1: " + parser.value(frames);
-      return std::nullopt;
-    }
-  }
+  if (!positive(frames, "a whole number", options.frames)) return std::nullopt;
   options.fast = parser.isSet(fast);
   options.screenshotDir = parser.value(screenshotDir);
   options.failOnWarnings = parser.isSet(failOnWarnings);
   options.reportTiming = parser.isSet(reportTiming);
   options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
+  options.battleFast = parser.isSet(battleFast);
+  if (!positive(battle, "a place id", options.battlePlace)) return std::nullopt;
   options.exportFile = parser.value(exportFile);
   options.importFile = parser.value(importFile);
   if (!options.exportFile.isEmpty() && !options.importFile.isEmpty()) {

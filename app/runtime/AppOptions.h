@@ -14,6 +14,10 @@ namespace tabiji::app {
 //   --fail-on-warnings    exit non-zero if Qt or QML printed any warning
 //   --report-timing       print when the first frame was rendered
 //   --mute                play no sound and leave the sound devices alone
+//   --battle PLACE        development: a battle of the first party against waves
+//                         drawn from the enemies of the place with that id, again
+//                         and again until the window closes
+//   --battle-x3           with --battle: the battle's speed toggle on
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
 //   --export FILE         write the whole save to FILE as text, then quit
 //   --import FILE         replace the save with FILE's (refused when damaged or newer), then quit
@@ -26,6 +30,8 @@ struct AppOptions {
   bool reportTiming = false;
   bool mute = false;
   bool smoke = false;
+  int battlePlace = 0;  // 0: none
+  bool battleFast = false;
   QString exportFile;
   QString importFile;
 

@@ -24,6 +24,9 @@ inline const QString GENERATE = MENU + "/menuPanels/generate";
 inline const QString INVENTORY = MENU + "/menuPanels/inventory";
 inline const QString ITEM_VIEW = INVENTORY + "/itemView";
 
+inline const QString BATTLE = "Canvas/BattleWatch";
+inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";
+
 inline const QString CONFIRM_DIALOG = "Canvas/NortifyMgr/confirmPanel";
 inline const QString CONFIRM_OK = CONFIRM_DIALOG + "/card/ok";
 inline const QString CONFIRM_CANCEL = CONFIRM_DIALOG + "/card/cancel";

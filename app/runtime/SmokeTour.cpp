@@ -14,6 +14,7 @@
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "data/Recipe.h"
+#include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Toggle.h"
@@ -48,6 +49,63 @@ SmokeTour::SmokeTour(QQuickWindow& window, SceneBridge& bridge, QString screensh
 
 void SmokeTour::At(qint64 frame, std::function<void()> run) {
   steps_.push_back({frame, std::move(run)});
+}
+
+void SmokeTour::When(qint64 from, qint64 deadline, QString what, std::function<bool()> ready,
+                     qint64 delay, std::function<void()> run) {
+  waits_.push_back({from, deadline, std::move(what), std::move(ready), delay, std::move(run)});
+}
+
+qint64 SmokeTour::LastFrame() const {
+  qint64 last = steps_.empty() ? 0 : steps_.back().frame;
+  for (const Wait& w : waits_) last = std::max(last, w.deadline);
+  return last;
+}
+
+void SmokeTour::BattleSteps(qint64 frame) {
+  auto practice = [] {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene != nullptr ? scene->FindFirstActive<PracticeBattle>() : nullptr;
+  };
+  At(frame, [this, practice] {
+    PracticeBattle* p = practice();
+    Check(p != nullptr && p->BeginAtPlace(1), "a practice battle starts at the first place");
+  });
+  const qint64 deadline = frame + 30 * 90;
+  // A damage number on an enemy, as a pop-up is seen mid-fight.
+  When(
+      frame, deadline, "a damage number shows mid-fight",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        if (enemies == nullptr) return false;
+        for (const auto& avatar : enemies->Children()) {
+          if (avatar->Find("damageTxt") != nullptr) return true;
+        }
+        return false;
+      },
+      2,
+      [this] {
+        Check(ActiveAt(paths::BATTLE), "the battle screen shows");
+        Shot("battle-fight");
+      });
+  When(
+      frame, deadline, "the second wave comes",
+      [practice] {
+        PracticeBattle* p = practice();
+        return p != nullptr && p->wavesStarted >= 2;
+      },
+      12, [this] { Shot("battle-wave"); });
+  When(
+      frame, deadline, "the battle ends",
+      [practice] {
+        PracticeBattle* p = practice();
+        return p != nullptr && p->result.has_value();
+      },
+      6,
+      [this, practice] {
+        Shot("battle-end");
+        if (PracticeBattle* p = practice()) p->Close();
+      });
 }
 
 void SmokeTour::BuildSteps() {
@@ -125,6 +183,10 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
+  // A practice battle once everything before it is done.
+  qint64 last = 0;
+  for (const Step& step : steps_) last = std::max(last, step.frame);
+  BattleSteps(last + 20);
 }
 
 void SmokeTour::BuildCraftingSteps(qint64 frame) {
@@ -273,6 +335,17 @@ void SmokeTour::TapEntryAt(qint64 frame, std::shared_ptr<const int> index) {
 void SmokeTour::OnFrame(qint64 frame) {
   while (next_ < steps_.size() && steps_[next_].frame <= frame) {
     steps_[next_++].run();
+  }
+  for (Wait& w : waits_) {
+    if (w.done || frame < w.from) continue;
+    if (w.due < 0 && w.ready()) w.due = frame + w.delay;
+    if (w.due >= 0 && frame >= w.due) {
+      w.done = true;
+      w.run();
+    } else if (frame >= w.deadline) {
+      w.done = true;
+      Check(false, w.what);
+    }
   }
 }
 

@@ -19,7 +19,8 @@ class SceneObject;
 // frames it taps the bottom menu's tabs through the window with real mouse
 // events (so the whole input path runs: touch target, toggle, press animation,
 // panel switch), raises toasts that carry items from the inventory, opens the
-// confirm dialog and answers it with キャンセル, and plays the rewarded video;
+// confirm dialog and answers it with キャンセル, plays the rewarded video and a
+// practice battle (mid-fight, at the wave change, at the end);
 // it saves a screenshot of each main panel and of each of those. Along the way
 // it checks what a player would see (the tapped tab's panel shows, the dialog
 // keeps taps off the menu and goes on キャンセル, the video covers the screen);
@@ -36,7 +37,7 @@ class SmokeTour : public QObject {
   // Runs the steps due at `frame` (connect to MainLoop::frameDone).
   void OnFrame(qint64 frame);
   // The frame after which nothing is left to do.
-  qint64 LastFrame() const { return steps_.empty() ? 0 : steps_.back().frame; }
+  qint64 LastFrame() const;
   const QStringList& Failures() const { return failures_; }
   const QStringList& Screenshots() const { return shots_; }
 
@@ -45,13 +46,30 @@ class SmokeTour : public QObject {
     qint64 frame;
     std::function<void()> run;
   };
+  // A step that waits for something the game decides the timing of: from
+  // `from` on, runs `run` `delay` frames after `ready` first holds; a miss by
+  // `deadline` is a failed check named `what`.
+  struct Wait {
+    qint64 from;
+    qint64 deadline;
+    QString what;
+    std::function<bool()> ready;
+    qint64 delay;
+    std::function<void()> run;
+    qint64 due = -1;
+    bool done = false;
+  };
   void At(qint64 frame, std::function<void()> run);
+  void When(qint64 from, qint64 deadline, QString what, std::function<bool()> ready, qint64 delay,
+            std::function<void()> run);
   void BuildSteps();
   // From `frame` on: select a recipe on the crafting tab and craft it.
   void BuildCraftingSteps(qint64 frame);
   // The inventory from `frame` on: sort, pick, mark a favourite, discard one,
   // pick several; the screen at its own size and in a wide window.
   void BuildInventorySteps(qint64 frame);
+  // A practice battle at the first place: mid-fight, at the wave change, at the end.
+  void BattleSteps(qint64 frame);
 
   // The view that draws `object`, or null.
   QQuickItem* ViewOf(SceneObject* object) const;
@@ -75,6 +93,7 @@ class SmokeTour : public QObject {
   QString dir_;
   std::vector<Step> steps_;
   size_t next_ = 0;
+  std::vector<Wait> waits_;
   QStringList failures_;
   QStringList shots_;
 };

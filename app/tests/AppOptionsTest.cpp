@@ -13,7 +13,8 @@ std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
 
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
-                        "shots", "--fail-on-warnings", "--report-timing", "--mute", "--smoke"});
+                        "shots", "--fail-on-warnings", "--report-timing", "--mute", "--smoke",
+                        "--battle", "2", "--battle-x3"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->saveDir, "/tmp/s");
   EXPECT_EQ(options->frames, 300);
@@ -23,6 +24,8 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(options->reportTiming);
   EXPECT_TRUE(options->mute);
   EXPECT_TRUE(options->smoke);
+  EXPECT_EQ(options->battlePlace, 2);
+  EXPECT_TRUE(options->battleFast);
 }
 
 TEST(AppOptionsTest, ExportAndImportNameAFileAndExcludeEachOther) {
@@ -47,12 +50,13 @@ TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
   EXPECT_FALSE(options->failOnWarnings);
   EXPECT_FALSE(options->mute);
   EXPECT_FALSE(options->smoke);
+  EXPECT_EQ(options->battlePlace, 0);
 }
 
 TEST(AppOptionsTest, RefusesABadCommandLine) {
-  for (QStringList args :
-       {QStringList{"--frames", "0"}, QStringList{"--frames", "ten"}, QStringList{"--frames"},
-        QStringList{"--nonsense"}, QStringList{"stray"}}) {
+  for (QStringList args : {QStringList{"--frames", "0"}, QStringList{"--frames", "ten"},
+                           QStringList{"--frames"}, QStringList{"--nonsense"}, QStringList{"stray"},
+                           QStringList{"--battle", "0"}, QStringList{"--battle", "first"}}) {
     QString error;
     EXPECT_FALSE(Parse(args, &error)) << args.join(' ').toStdString();
     EXPECT_FALSE(error.isEmpty()) << args.join(' ').toStdString();

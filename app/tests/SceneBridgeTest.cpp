@@ -16,6 +16,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "engine/widgets/Wobble.h"
 #include "ui/SpriteMap.h"
 
 namespace tabiji::app {
@@ -196,6 +197,20 @@ TEST_F(SceneBridgeTest, ComponentAddedLaterGetsItsState) {
   EXPECT_EQ(a->Image(), nullptr);
   EXPECT_EQ(bridge_->StateOf(image), nullptr);
   EXPECT_NE(a->Label(), nullptr) << "the other widgets stay";
+}
+
+TEST_F(SceneBridgeTest, WobbleCarriesItsSpeed) {
+  SceneObject* a = bridge_->find("panel/a");
+  auto& wobble = scene_.Find("panel/a")->AddComponent<engine::Wobble>();
+  wobble.SetSpeed(0.05f);
+  Frame();
+  ASSERT_NE(a->Wobble(), nullptr);
+  EXPECT_FLOAT_EQ(static_cast<float>(a->Wobble()->Speed()), 0.05f);
+  QSignalSpy changed(a->Wobble(), &WidgetState::changed);
+  wobble.SetSpeed(0.09f);
+  Frame();
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_FLOAT_EQ(static_cast<float>(a->Wobble()->Speed()), 0.09f);
 }
 
 TEST_F(SceneBridgeTest, ImageResolvesItsSpriteThroughTheMap) {

@@ -15,6 +15,7 @@
 
 namespace tabiji {
 
+class Act;
 class Skill;
 
 // Everything that fights: current hit points (observable, with the derived dead
@@ -24,9 +25,6 @@ class Skill;
 // character when effects are put on through StackStatusEffect. Characters are
 // held by shared pointer (the roster, a battle wave); they are neither copied
 // nor moved.
-//
-// The action slots of a battle are not kept here yet: the battle's acts will add
-// them when they exist.
 class Character {
  public:
   // Damage never takes hit points above this, whatever the maximum.
@@ -37,6 +35,9 @@ class Character {
   std::string name;
   // A player: 0 outside the party, 1..5 a party slot. An enemy: its place in the wave.
   int32_t position = 0;
+  // The action slots of the battle being shown, one per usable skill; they go
+  // with the avatar they hang from.
+  std::vector<engine::Ref<Act>> acts;
   // The effect components on the character, oldest first. A destroyed component
   // reads as gone and no longer counts.
   std::vector<engine::Ref<StatusEffect>> statusEffects;

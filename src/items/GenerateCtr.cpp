@@ -261,7 +261,10 @@ void GenerateCtr::Craft(Recipe& recipe) {
     engine::Log::Error(CHANNEL, std::string("The craft was not saved and is undone: ") + e.what());
     undo.Restore(*inventory, recipe, *game);
     ShowMaterials(recipe);
-    Toast(std::string(SAVE_FAILED));
+    // The notice's retry is the same craft again, from the game as it then is.
+    save->ReportFailure(e, [self = engine::Ref<GenerateCtr>(this), &recipe] {
+      if (self) self->Craft(recipe);
+    });
     return;
   }
 

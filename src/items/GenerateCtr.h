@@ -26,7 +26,7 @@ class Recipe;
 // materials into one piece of equipment of the recipe's template with a random
 // number of affixes, better the more often the recipe was crafted, and pays
 // stones at craft-count milestones. A craft is saved as one action; when the
-// save fails, the game goes back to what the save holds and says so.
+// save fails, the game goes back to what the save holds and offers to craft again.
 //
 // The generatable template is a root with a Toggle and an ItemIcon in its
 // subtree; the ingredient template a root with an IngredientBtn and an ItemIcon.
@@ -35,7 +35,6 @@ class GenerateCtr : public SingletonComponent<GenerateCtr> {
   static constexpr std::string_view NOT_ENOUGH = "素材が足りません";
   // A recipe whose table row lost its materials or gives a count below 1.
   static constexpr std::string_view BROKEN_RECIPE = "このレシピは製造できません";
-  static constexpr std::string_view SAVE_FAILED = "保存できなかったため、製造を取り消しました";
 
   // The first tab is the default.
   std::vector<engine::Ref<ItemKindTgl>> itemKindTgls;

@@ -12,9 +12,9 @@ class Toggle;
 
 namespace tabiji {
 
-// One category tab of the crafting screen: the item categories whose recipes it
-// lists, and the toggle the player switches it on with. Both are set by the
-// scene; the crafting screen reacts to the toggle.
+// One category tab of the crafting or the inventory screen: the item categories
+// it lists (recipes of, or items of), and the toggle the player switches it on
+// with. Both are set by the scene; the screen reacts to the toggle.
 class ItemKindTgl : public engine::Component {
  public:
   std::vector<Item::Category> categories;

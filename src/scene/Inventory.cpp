@@ -11,13 +11,16 @@
 #include "items/Item.h"
 #include "items/ItemKindTgl.h"
 #include "scene/SceneParts.h"
+#include "scene/Widgets.h"
+#include "ui/BtnAnim.h"
 #include "ui/FavTgl.h"
 #include "ui/InventoryCtr.h"
 #include "ui/ItemView.h"
 #include "ui/SortTgl.h"
 
-// The inventory screen's parts carry no sizes or places: its skin lays them out
-// for the window it has (the list beside the details when there is room).
+// The inventory screen's parts carry no sizes or places (each fills the box it is
+// given): its skin lays them out for the window it has (the list beside the
+// details when there is room).
 
 namespace tabiji {
 namespace {
@@ -68,8 +71,17 @@ engine::Label& Caption(engine::GameObject& parent, const char* name, const char*
   return label;
 }
 
-engine::Toggle& CaptionedToggle(engine::GameObject& parent, const char* name, const char* text) {
+// Something the player presses: it fills the box its skin gives it and grows a
+// little while held, with the button sound when let go.
+engine::GameObject& Pressable(engine::GameObject& parent, const char* name) {
   engine::GameObject& object = parent.CreateChild(name);
+  scene::Stretch(object);
+  object.AddComponent<BtnAnim>();
+  return object;
+}
+
+engine::Toggle& CaptionedToggle(engine::GameObject& parent, const char* name, const char* text) {
+  engine::GameObject& object = Pressable(parent, name);
   auto& toggle = object.AddComponent<engine::Toggle>();
   Caption(object, "label", text);
   return toggle;
@@ -92,6 +104,8 @@ engine::ToggleGroup& ExclusiveGroup(engine::GameObject& object) {
 
 engine::Template ItemTglTemplate() {
   return {"itemTgl", [](engine::GameObject& root) {
+            scene::Stretch(root);
+            root.AddComponent<BtnAnim>();
             root.AddComponent<engine::Toggle>();
             root.GetScene().Instantiate(ItemIconTemplate(), &root);
           }};
@@ -142,7 +156,7 @@ void BuildInventory(engine::GameObject& panel) {
 
   BuildItemView(panel, inventory);
 
-  engine::GameObject& remove = panel.CreateChild("removeBtn");
+  engine::GameObject& remove = Pressable(panel, "removeBtn");
   remove.AddComponent<engine::Button>().onClick.AddListener(
       [screen = engine::Ref<InventoryCtr>(&inventory)] {
         if (InventoryCtr* s = screen.Get()) s->TapRemove();

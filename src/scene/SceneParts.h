@@ -23,6 +23,8 @@ void BuildNortify(engine::GameObject& canvas);
 void BuildMenu(engine::GameObject& canvas);
 // The crafting screen on the menu's panel "generate".
 void BuildGenerate(engine::GameObject& canvas);
+// The battle screen over the panels and the menu, and its practice host.
+void BuildBattle(engine::Scene& scene, engine::GameObject& canvas);
 
 // The place screen on the quest panel: its menu, the adventure set-up, the
 // development list and the three facilities.

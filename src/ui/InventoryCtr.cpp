@@ -6,7 +6,9 @@
 #include "characters/PartyMgr.h"
 #include "core/GameMgr.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/reactive/Observables.h"
+#include "engine/save/SaveStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
@@ -17,6 +19,8 @@
 
 namespace tabiji {
 namespace {
+
+constexpr const char* CHANNEL = "ui";
 
 // A tab that lists materials has no equipment counter.
 bool IsIngredientTab(const ItemKindTgl& tab) {
@@ -96,9 +100,19 @@ void InventoryCtr::TapRemove() {
 
 void InventoryCtr::Remove(const std::vector<std::shared_ptr<Item>>& targets) {
   InventoryMgr* inventory = GameMgr::Instance()->inventoryMgr;
+  const std::vector<std::shared_ptr<Item>> before = inventory->items;
   for (const auto& item : targets) inventory->Remove(*item);
-  // Only equipment can go, so its entry is the one to write.
-  SaveMgr::Instance()->SaveEquips();
+  try {
+    SaveMgr& save = *SaveMgr::Instance();
+    SaveMgr::Action action = save.BeginAction(false);  // undone and told here
+    // Only equipment can go, so its entry is the one to write.
+    save.SaveEquips();
+  } catch (const engine::SaveStoreError& e) {
+    engine::Log::Error(CHANNEL,
+                       std::string("The discard was not saved and is undone: ") + e.what());
+    inventory->items = before;
+    NortifyMgr::Instance()->Do(std::string(REMOVE_NOT_SAVED));
+  }
   Open();
 }
 

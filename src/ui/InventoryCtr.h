@@ -25,6 +25,8 @@ class InventoryCtr : public engine::Component {
   static constexpr std::string_view INGREDIENT_REFUSED = "材料は破棄できません";
   static constexpr std::string_view EQUIPPED_REFUSED = "装備中のものは売却できません";
   static constexpr std::string_view CONFIRM_REMOVE = "破棄数:";
+  // A discard the save refused is taken back, and the player told.
+  static constexpr std::string_view REMOVE_NOT_SAVED = "保存できなかったため、破棄を取り消しました";
 
   // Each tab's object carries a Toggle.
   std::vector<engine::Ref<ItemKindTgl>> itemKindTgls;

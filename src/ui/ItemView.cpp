@@ -1,15 +1,18 @@
 #include "ui/ItemView.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/save/SaveStore.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "items/Equip.h"
 #include "items/Item.h"
 #include "save/SaveMgr.h"
 #include "ui/ItemIcon.h"
+#include "ui/NortifyMgr.h"
 #include "ui/SortTgl.h"
 
 namespace tabiji {
@@ -168,8 +171,19 @@ void ItemView::TapFavTgl() {
     engine::Log::Warning(CHANNEL, "A favourite mark with no item shown");
     return;
   }
+  const bool before = shown_->favorite;
   shown_->favorite = fav->IsOn();
-  SaveMgr::Instance()->SaveEquips();
+  try {
+    SaveMgr& save = *SaveMgr::Instance();
+    SaveMgr::Action action = save.BeginAction(false);  // undone and told here
+    save.SaveEquips();
+  } catch (const engine::SaveStoreError& e) {
+    engine::Log::Error(CHANNEL, std::string("The favourite mark was not saved: ") + e.what());
+    shown_->favorite = before;
+    fav->SetIsOnWithoutNotify(before);
+    if (NortifyMgr* nortify = NortifyMgr::Instance()) nortify->Do(std::string(FAVORITE_NOT_SAVED));
+    return;
+  }
   for (size_t i = 0; i < itemTgls.size(); ++i) {
     if (entryItems_[i] != shown_) continue;
     engine::Toggle* toggle = itemTgls[i].Get();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -25,6 +26,9 @@ class Item;
 class ItemView : public engine::Component {
  public:
   enum class SortType { New = 0, Rank = 1, Rarity = 2 };
+  // A favourite mark the save refused is taken back, and the player told.
+  static constexpr std::string_view FAVORITE_NOT_SAVED =
+      "保存できなかったため、お気に入りを取り消しました";
   using Query = std::function<std::vector<std::shared_ptr<Item>>()>;
 
   // One entry: a root with a Toggle and, below it, an ItemIcon.

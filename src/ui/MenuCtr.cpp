@@ -35,8 +35,8 @@ void MenuCtr::ShowPanel(size_t index) {
   // The screens that refresh themselves when their tab opens join here as they land.
   engine::GameObject* shown = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
   if (shown == nullptr) return;
-  if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
   if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
+  if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
 }
 
 }  // namespace tabiji

@@ -33,12 +33,10 @@ namespace {
 
 const std::string SCREEN = "Canvas/MenuCtr/menuPanels/generate/";
 
-using test::FailingStore;
-
 // The crafting screen of a new game, opened from the bottom menu.
 class CraftingTest : public ::testing::Test {
  protected:
-  CraftingTest() : store_(std::make_shared<FailingStore>()), game_(store_) {
+  CraftingTest() : store_(std::make_shared<test::FailingStore>()), game_(store_) {
     game_.RunFrames(1);
     EXPECT_TRUE(Toggle("Canvas/MenuCtr/menuTgls/generate").Tap());
     game_.RunFrames(1);
@@ -140,7 +138,7 @@ class CraftingTest : public ::testing::Test {
     save.SaveStone();
   }
 
-  std::shared_ptr<FailingStore> store_;
+  std::shared_ptr<test::FailingStore> store_;
   test::GameFixture game_;
 };
 
@@ -374,28 +372,41 @@ TEST_F(CraftingTest, AMaterialNamedTwiceMustBeOwnedForBoth) {
   sword = kept;
 }
 
-TEST_F(CraftingTest, AFailedSaveUndoesTheCraftAndSaysSo) {
+TEST_F(CraftingTest, AFailedSaveUndoesTheCraftAndOffersItAgain) {
+  const std::string dialog = "Canvas/NortifyMgr/confirmPanel";
   Recipe& sword = RecipeById(1);
-  Own(sword, 0);
-  const auto before = InMemory();
-  const size_t items = Inventory().items.size();
-  const auto lines = Lines();
-  store_->full = true;
-  engine::LogCapture log;
+  // Every write refused, or only the last but one (the materials are written
+  // by then, and must not stay written).
+  for (const bool everyWrite : {true, false}) {
+    SCOPED_TRACE(everyWrite ? "every write fails" : "the equipment's write fails");
+    Own(sword, 0);
+    const auto before = InMemory();
+    const size_t items = Inventory().items.size();
+    const int32_t crafted = sword.generateNum;
+    const auto lines = Lines();
+    store_->full = everyWrite;
+    if (!everyWrite) store_->failingKeys = {std::string(SaveMgr::EQUIP)};
+    engine::LogCapture log;
 
-  EXPECT_TRUE(Craft());
-  EXPECT_EQ(game_.Toasts(), std::vector<std::string>{std::string(GenerateCtr::SAVE_FAILED)});
-  EXPECT_TRUE(log.Contains("database or disk is full"));
-  EXPECT_EQ(Saved(), before);
-  EXPECT_EQ(Inventory().items.size(), items);
-  EXPECT_EQ(sword.generateNum, 0);
-  EXPECT_EQ(Lines(), lines);  // the owned counts are back on screen
-  store_->full = false;
-  EXPECT_EQ(InMemory(), before);
+    EXPECT_TRUE(Craft());
+    EXPECT_TRUE(log.Contains("database or disk is full"));
+    EXPECT_TRUE(game_.Find(dialog).ActiveInHierarchy()) << "the player is told";
+    EXPECT_TRUE(game_.LabelText(dialog + "/card/desc").starts_with("空き容量が足りないため"));
+    EXPECT_TRUE(game_.Toasts().empty()) << "no item is announced";
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(Inventory().items.size(), items);
+    EXPECT_EQ(sword.generateNum, crafted);
+    EXPECT_EQ(Lines(), lines);  // the owned counts are back on screen
+    store_->full = false;
+    store_->failingKeys.clear();
+    EXPECT_EQ(InMemory(), before);
 
-  EXPECT_TRUE(Craft());  // the disk has room again
-  EXPECT_EQ(sword.generateNum, 1);
-  EXPECT_EQ(Saved(), InMemory());
+    // Room again: OK crafts once more, and that craft is kept.
+    EXPECT_TRUE(game_.Tap(dialog + "/card/ok"));
+    EXPECT_EQ(sword.generateNum, crafted + 1);
+    EXPECT_EQ(Saved(), InMemory());
+    game_.RunFrames(100);  // the toasts go
+  }
 }
 
 }  // namespace

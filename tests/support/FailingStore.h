@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,7 +18,8 @@ class FailingStore : public engine::SqliteSaveStore {
   std::set<std::string, std::less<>> failingKeys;
   void Write(std::string_view key, const nlohmann::json& value) override {
     if (full || failingKeys.count(key) > 0) {
-      throw engine::SaveStoreError("save store: database or disk is full");
+      throw engine::SaveStoreError("save store: database or disk is full",
+                                   engine::SaveStoreError::Kind::Full);
     }
     SqliteSaveStore::Write(key, value);
   }

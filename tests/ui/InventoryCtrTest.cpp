@@ -8,6 +8,7 @@
 #include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
+#include "engine/Log.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -16,6 +17,7 @@
 #include "items/InventoryMgr.h"
 #include "items/ItemKindTgl.h"
 #include "save/SaveMgr.h"
+#include "support/FailingStore.h"
 #include "support/GameFixture.h"
 #include "ui/InventoryCtr.h"
 #include "ui/ItemIcon.h"
@@ -287,6 +289,38 @@ TEST(InventoryCtrTest, AFavouriteShowsItsStarAtOnceAndOutlivesARestart) {
   EXPECT_TRUE(again.Toggle(VIEW + "favoriteTgl").IsOn());
   again.game.Tap(SCREEN + "removeBtn");
   EXPECT_EQ(again.game.Toasts().front(), InventoryCtr::FAVORITE_REFUSED);
+}
+
+TEST(InventoryCtrTest, AMarkOrADiscardTheSaveRefusesIsTakenBack) {
+  auto store = std::make_shared<test::FailingStore>();
+  InventoryScreen screen(store);
+  auto sword = Make(1), axe = Make(5);
+  screen.Hold({sword, axe});
+  screen.Toggle(VIEW + "favoriteTgl").Tap();  // saved: the axe is a favourite
+  ASSERT_TRUE(axe->favorite);
+  const auto saved = SaveMgr::Instance()->LoadEquips();
+  store->full = true;
+  engine::LogCapture log;
+
+  screen.Toggle(VIEW + "favoriteTgl").Tap();
+  EXPECT_EQ(screen.game.Toasts().front(), ItemView::FAVORITE_NOT_SAVED);
+  EXPECT_TRUE(axe->favorite);
+  EXPECT_TRUE(screen.Star(0));
+  EXPECT_TRUE(screen.Toggle(VIEW + "favoriteTgl").IsOn()) << "the toggle shows the mark kept";
+
+  screen.Entry(1).Tap();
+  screen.game.Tap(SCREEN + "removeBtn");
+  screen.game.Tap(DIALOG + "/card/ok");
+  EXPECT_EQ(screen.game.Toasts().front(), InventoryCtr::REMOVE_NOT_SAVED);
+  EXPECT_EQ(screen.inventory.items, (std::vector<std::shared_ptr<Item>>{sword, axe}));
+  EXPECT_EQ(screen.Names(), (std::vector<std::string>{"手斧", "銅の剣"}));
+  EXPECT_TRUE(log.Contains("database or disk is full"));
+
+  store->full = false;
+  auto now = SaveMgr::Instance()->LoadEquips();
+  ASSERT_TRUE(now.has_value() && saved.has_value());
+  ASSERT_EQ(now->size(), saved->size());
+  EXPECT_TRUE(now->back()->favorite) << "the save is as before the refused actions";
 }
 
 }  // namespace

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Material
 import Tabiji
 
-// A category tab of the crafting screen: its name, in the accent colour and
-// underlined while the tab is on.
+// A category tab of the crafting screen (and of the inventory): its name, in the
+// accent colour and underlined while the tab is on.
 Item {
     id: tab
 

@@ -85,7 +85,6 @@ Item {
             height: ListView.view.height
             SceneObjectView {
                 object: kindSlot.object
-                childDelegate: ViewParts.objectView
             }
         }
     }
@@ -115,7 +114,6 @@ Item {
                 height: 44
                 SceneObjectView {
                     object: sortSlot.object
-                    childDelegate: ViewParts.objectView
                 }
             }
         }
@@ -127,7 +125,6 @@ Item {
             height: 44
             SceneObjectView {
                 object: screen.multi
-                childDelegate: ViewParts.objectView
                 visible: screen.multi !== null
             }
         }
@@ -168,7 +165,6 @@ Item {
                 height: (GridView.view as GridView).cellHeight
                 SceneObjectView {
                     object: entrySlot.object
-                    childDelegate: ViewParts.objectView
                 }
                 // The game destroys the entries at every rebuild. The list has
                 // dropped this one by the time its object goes: the grid lets go
@@ -266,7 +262,6 @@ Item {
                 visible: screen.favorite !== null && screen.favorite.active
                 SceneObjectView {
                     object: screen.favorite
-                    childDelegate: ViewParts.objectView
                 }
             }
             Item {
@@ -274,7 +269,6 @@ Item {
                 height: 44
                 SceneObjectView {
                     object: screen.remove
-                    childDelegate: ViewParts.objectView
                     visible: screen.remove !== null
                 }
             }

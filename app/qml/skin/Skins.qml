@@ -67,7 +67,38 @@ QtObject {
         SkinEntry { path: "Canvas/NortifyMgr/confirmPanel"; skin: ConfirmDialog {} },
         SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card"; skin: DialogCard {} },
         SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/ok"; skin: DialogButton {} },
-        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/cancel"; skin: DialogButton {} }
+        SkinEntry { path: "Canvas/NortifyMgr/confirmPanel/card/cancel"; skin: DialogButton {} },
+        // The battle screen: the field, its caption, controls and log, and the
+        // parts of the avatars and pop-ups a battle makes.
+        SkinEntry { path: "Canvas/BattleWatch"; skin: BattleScreen {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/waveTxt"; skin: WaveCaption {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/speedTgl"; skin: BattleControl {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/stopTgl"; skin: BattleControl {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/escapeBtn"; skin: BattleControl {} },
+        SkinEntry { path: "Canvas/BattleWatch/logCtr"; skin: BattleLogStrip {} },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/playerAvatarParent/playerAvatar"
+            later: true
+            skin: BattleAvatarCard {}
+        },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/playerAvatarParent/*/portrait"
+            later: true
+            skin: PartyPortrait {}
+        },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/playerAvatarParent/*/skillPopup"
+            later: true
+            skin: SkillPopup {}
+        },
+        SkinEntry {
+            path: "Canvas/BattleWatch/view/enemyAvatarParent/*/portrait"
+            later: true
+            skin: EnemyPortrait {}
+        },
+        SkinEntry { path: "Canvas/BattleWatch/view/**/hpBar"; later: true; skin: HpBar {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/**/actParent/act"; later: true; skin: ActBar {} },
+        SkinEntry { path: "Canvas/BattleWatch/view/**/damageTxt"; later: true; skin: DamageText {} }
     ]
 
     // The table's paths as regular expressions, made once.
