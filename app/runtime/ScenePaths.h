@@ -24,6 +24,8 @@ inline const QString GENERATE = MENU + "/menuPanels/generate";
 inline const QString INVENTORY = MENU + "/menuPanels/inventory";
 inline const QString ITEM_VIEW = INVENTORY + "/itemView";
 
+inline const QString PLACE = MENU + "/menuPanels/quest/placeDetailPanel";
+
 inline const QString BATTLE = "Canvas/BattleWatch";
 inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";
 

@@ -183,6 +183,9 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
+  qint64 placeFrom = 0;
+  for (const Step& step : steps_) placeFrom = std::max(placeFrom, step.frame);
+  BuildPlaceSteps(placeFrom + 20);
   // A practice battle once everything before it is done.
   qint64 last = 0;
   for (const Step& step : steps_) last = std::max(last, step.frame);

@@ -68,6 +68,9 @@ class SmokeTour : public QObject {
   // The inventory from `frame` on: sort, pick, mark a favourite, discard one,
   // pick several; the screen at its own size and in a wide window.
   void BuildInventorySteps(qint64 frame);
+  // The place screen from `frame` on: develop place 1 and gather there, buy at
+  // place 2's shop, hire at place 3, and show the adventure set-up.
+  void BuildPlaceSteps(qint64 frame);
   // A practice battle at the first place: mid-fight, at the wave change, at the end.
   void BattleSteps(qint64 frame);
 

@@ -18,7 +18,8 @@ rm -rf "$shots"
 for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
             crafting-selected crafting-crafted crafting-wide \
             tab-pressed toasts confirm video video-reward inventory inventory-confirm \
-            inventory-multi inventory-wide inventory-materials battle-fight battle-wave battle-end; do
+            inventory-multi inventory-wide inventory-materials battle-fight battle-wave battle-end \
+            place-menu place-invest place-gather place-shop place-hire place-setup place-setup-wide; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
 test -s "$save/save.db"

@@ -23,12 +23,13 @@ namespace tabiji {
 namespace {
 
 constexpr float HEADER = 56.0f;
+constexpr engine::Vec2 BACK{72.0f, 40.0f};
 constexpr float MENU_ROW = 64.0f;
 constexpr float OK_HEIGHT = 56.0f;
 constexpr engine::Vec2 CHOICE{112.0f, 72.0f};
 constexpr engine::Vec2 INVEST_ROW{0.0f, 60.0f};
 constexpr engine::Vec2 PREVIEW{88.0f, 120.0f};
-constexpr engine::Vec2 JOB_PREVIEW{72.0f, 88.0f};
+constexpr engine::Vec2 JOB_PREVIEW{66.0f, 88.0f};
 
 using Ctr = PlaceInfoCtr;
 
@@ -171,35 +172,42 @@ void BuildAdv(engine::GameObject& screen, Ctr& ctr) {
     *timeTxts[static_cast<size_t>(id - 1)] = &scene::SkinnedText(choice, "timeTxt");
     ctr.advTimeTgls.emplace_back(&tgl);
   }
+  ctr.advPartyTxt = &scene::Text(panel, "advPartyTxt", {}, 14.0f);
+  scene::Anchor(ctr.advPartyTxt->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-32.0f, 96.0f},
+                {0, -240});
   OkButton<&Ctr::TapAdvOKBtn>(panel, ctr, "探索開始");
 }
 
 void BuildInvest(engine::GameObject& screen, Ctr& ctr) {
   engine::GameObject& panel = ActivityPanel(screen, "invenstPanel", ctr.invenstPanel);
+  // A place has a handful of developments: the list fits without scrolling.
   engine::GameObject& list = scene::Panel(panel, "investList", {});
   scene::Stretch(list, 16, 220, 16, 8);
-  auto& scroll = list.AddComponent<engine::ScrollView>();
   engine::GameObject& entries = scene::Panel(list, "investParent", {});
   scene::Anchor(entries, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0});
   auto& column = entries.AddComponent<engine::LayoutGroup>();
   column.SetKind(engine::LayoutKind::Vertical);
   column.SetSpacing({0.0f, 8.0f});
   entries.AddComponent<engine::ToggleGroup>().SetAllowSwitchOff(false);
-  scroll.SetContent(&entries);
   ctr.investParent = &entries;
   ctr.investPrefab = InvestTemplate();
 
   engine::GameObject& detail = scene::Panel(panel, "investDetail", {});
   scene::Anchor(detail, {0, 0}, {1, 0}, {0.5f, 0}, {-32.0f, 128.0f}, {0, 84});
-  ctr.investTitle = &scene::SkinnedText(detail, "investTitle");
-  ctr.investDesc = &scene::SkinnedText(detail, "investDesc");
-  ctr.investPoint = &scene::SkinnedText(detail, "investPoint");
+  ctr.investTitle = &scene::Text(detail, "investTitle", {}, 18.0f);
+  scene::Anchor(ctr.investTitle->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 28.0f});
+  ctr.investDesc = &scene::Text(detail, "investDesc", {}, 14.0f);
+  scene::Anchor(ctr.investDesc->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 64.0f}, {0, -30});
+  ctr.investPoint = &scene::Text(detail, "investPoint", {}, 18.0f);
+  ctr.investPoint->SetAlignment(engine::Alignment::Right);
+  scene::Anchor(ctr.investPoint->GetGameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 28.0f});
   OkButton<&Ctr::TapInvestOKBtn>(panel, ctr, "開拓する");
 }
 
 void BuildGather(engine::GameObject& screen, Ctr& ctr) {
   engine::GameObject& panel = ActivityPanel(screen, "gatherPanel", ctr.gatherPanel);
-  scene::SkinnedText(panel, "gatherHint", "採れる素材 (タップで所持数)");
+  engine::Label& hint = scene::Text(panel, "gatherHint", {}, 14.0f, "採れる素材 (タップで所持数)");
+  scene::Anchor(hint.GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-32.0f, 28.0f}, {0, -8});
   engine::GameObject& previews = Band(panel, "gatherParent", 40.0f, PREVIEW.y * 2 + 8.0f);
   auto& grid = previews.AddComponent<engine::LayoutGroup>();
   grid.SetKind(engine::LayoutKind::Grid);
@@ -207,7 +215,7 @@ void BuildGather(engine::GameObject& screen, Ctr& ctr) {
   grid.SetSpacing({6.0f, 8.0f});
   ctr.gatherParent = &previews;
   ctr.gatherPrefab = GatherTemplate();
-  OkButton<&Ctr::TapGatherOKBtn>(panel, ctr, "採集する (1<sprite=2>)");
+  OkButton<&Ctr::TapGatherOKBtn>(panel, ctr, "採集する（1ポイント）");
 }
 
 void BuildShop(engine::GameObject& screen, Ctr& ctr) {
@@ -225,18 +233,24 @@ void BuildShop(engine::GameObject& screen, Ctr& ctr) {
   scroll.SetContent(&wares);
   ctr.shopParent = &wares;
   ctr.shopPrefab = ShopTemplate();
-  ctr.shopDesc = &scene::SkinnedText(panel, "shopDesc");
+  ctr.shopDesc = &scene::Text(panel, "shopDesc", {}, 16.0f);
+  scene::Anchor(ctr.shopDesc->GetGameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {-32.0f, 48.0f}, {0, 92});
   OkButton<&Ctr::TapShopOkBtn>(panel, ctr, "購入する");
 }
 
 void BuildHire(engine::GameObject& screen, Ctr& ctr) {
   engine::GameObject& panel = ActivityPanel(screen, "hirePanel", ctr.hirePanel);
-  ctr.hireDesc = &scene::SkinnedText(panel, "hireDesc");
+  ctr.hireDesc = &scene::Text(panel, "hireDesc", {}, 16.0f);
+  scene::Anchor(ctr.hireDesc->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {-32.0f, 28.0f},
+                {0, -12});
   engine::GameObject& jobs = Band(panel, "hireParent", 48.0f, JOB_PREVIEW.y);
   Row(jobs, 6.0f);
   ctr.hireParent = &jobs;
   ctr.hirePrefab = HireTemplate();
-  ctr.hirePrice = &scene::SkinnedText(panel, "hirePrice");
+  ctr.hirePrice = &scene::Text(panel, "hirePrice", {}, 22.0f);
+  ctr.hirePrice->SetAlignment(engine::Alignment::Center);
+  scene::Anchor(ctr.hirePrice->GetGameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {-32.0f, 40.0f},
+                {0, 88});
   OkButton<&Ctr::TapHireOkBtn>(panel, ctr, "雇用する");
 }
 
@@ -255,12 +269,21 @@ void BuildPlace(engine::GameObject& canvas) {
   auto& ctr = screen->AddComponent<PlaceInfoCtr>();
   if (engine::GameObject* map = quest->Find("map")) ctr.mapPanel = map;
 
+  // Drawn by the screen's skin, behind everything.
+  ctr.placeBg = &scene::SkinnedPicture(*screen, "placeBg");
+  scene::Stretch(ctr.placeBg->GetGameObject());
   engine::GameObject& header = scene::Panel(*screen, "header", {});
   scene::Anchor(header, {0, 1}, {1, 1}, {0.5f, 1}, {0, HEADER});
-  engine::Button& back = scene::TextButton(header, "backBtn", {}, "戻る");
+  engine::Button& back = scene::TextButton(header, "backBtn", BACK, "戻る");
+  scene::Anchor(back.GetGameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, BACK, {12, 0});
   Bind<&Ctr::TapBackBtn>(back, ctr);
-  ctr.placeName = &scene::SkinnedText(header, "placeName");
-  ctr.havePointTxt = &scene::SkinnedText(header, "havePointTxt");
+  ctr.placeName = &scene::Text(header, "placeName", {}, 20.0f);
+  scene::Anchor(ctr.placeName->GetGameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {-200.0f, 0},
+                {BACK.x + 24, 0});
+  ctr.havePointTxt = &scene::Text(header, "havePointTxt", {120.0f, HEADER}, 18.0f);
+  ctr.havePointTxt->SetAlignment(engine::Alignment::Right);
+  scene::Anchor(ctr.havePointTxt->GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
+                {120.0f, HEADER}, {-16, 0});
 
   engine::GameObject& menu = scene::Panel(*screen, "placeDetailBtnParent", {});
   scene::Stretch(menu, 16, 16, 16, HEADER + 16);

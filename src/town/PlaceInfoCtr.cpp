@@ -8,6 +8,7 @@
 
 #include "adventure/AdventureData.h"
 #include "characters/PartyMgr.h"
+#include "characters/Player.h"
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "data/EnemyKind.h"
@@ -17,6 +18,7 @@
 #include "engine/reactive/Observables.h"
 #include "engine/save/SaveStore.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
@@ -57,6 +59,10 @@ void PlaceInfoCtr::HidePanels() {
   for (const auto* panel : {&advPanel, &invenstPanel, &gatherPanel, &shopPanel, &hirePanel}) {
     if (engine::GameObject* p = panel->Get()) p->SetActive(false);
   }
+  // Emptied while hidden, so a panel never shows entries that are about to go.
+  for (const auto* list : {&investParent, &gatherParent, &shopParent, &hireParent}) {
+    Clear(list->Get());
+  }
 }
 
 void PlaceInfoCtr::ShowPanel(const engine::Ref<engine::GameObject>& panel) {
@@ -67,6 +73,7 @@ void PlaceInfoCtr::Init(Place& place) {
   if (engine::GameObject* map = mapPanel.Get()) map->SetActive(false);
   GetGameObject().SetActive(true);
   selectedPlace_ = &place;
+  if (engine::Image* bg = placeBg.Get()) bg->SetSprite(place.GetSprite());
   if (engine::Label* name = placeName.Get()) name->SetText(place.name);
   SetPointTxt();
   HidePanels();
@@ -195,6 +202,14 @@ void PlaceInfoCtr::InitAdv() {
         txt->SetText("戦闘力:" + std::to_string(powers[i]));
       }
     }
+  }
+
+  if (engine::Label* txt = advPartyTxt.Get(); txt != nullptr && game->partyMgr != nullptr) {
+    std::string names;
+    for (const auto& player : game->partyMgr->Party()) {
+      names += (names.empty() ? "" : "、") + player->name;
+    }
+    txt->SetText("パーティ: " + (names.empty() ? std::string("なし") : names));
   }
 
   const ClearData* clear = nullptr;

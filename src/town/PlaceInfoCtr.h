@@ -14,6 +14,7 @@
 #include "town/PlaceUnlock.h"
 
 namespace engine {
+class Image;
 class Label;
 class Toggle;
 }  // namespace engine
@@ -66,6 +67,8 @@ class PlaceInfoCtr : public engine::Component, public IPlaceScreen {
   engine::Ref<engine::GameObject> hirePanel;
   engine::Template placeDetailBtnPrefab;
   engine::Ref<engine::GameObject> placeDetailBtnParent;
+  // The place's picture, drawn large and faint behind the screen.
+  engine::Ref<engine::Image> placeBg;
   engine::Ref<engine::Label> placeName;
   engine::Ref<engine::Label> havePointTxt;
   engine::Ref<engine::Label> advTimeTxt;
@@ -74,6 +77,8 @@ class PlaceInfoCtr : public engine::Component, public IPlaceScreen {
   std::vector<engine::Ref<engine::Label>> advPowerTxts;
   std::vector<engine::Ref<AdvTimeTgl>> advTimeTgls;
   std::vector<engine::Ref<AdvDifficultTgl>> advDifficultyTgls;
+  // Who would set out: the party's names.
+  engine::Ref<engine::Label> advPartyTxt;
   engine::Ref<engine::Label> investTitle;
   engine::Ref<engine::Label> investDesc;
   engine::Ref<engine::Label> investPoint;

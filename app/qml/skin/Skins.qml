@@ -60,6 +60,37 @@ QtObject {
             skin: InventoryChip {}
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: InventoryChip {} },
+        // The place screen: its backdrop, menu rows, set-up choices, cards and buttons.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/placeBg"; skin: PlaceBackdrop {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/placeDetailBtnParent/placeDetailBtn"
+            later: true
+            skin: PlaceMenuRow {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/advPanel/advDifficultyTgls/*"
+            skin: PlaceChoice {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/advPanel/advTimeTgls/*"
+            skin: PlaceChoice {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/invenstPanel/investList/investParent/invest"
+            later: true
+            skin: PlaceCard {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/hirePanel/hireParent/job"
+            later: true
+            skin: PlaceCard {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/shopPanel/shopList/shopParent/ware"
+            later: true
+            skin: RecipeEntry {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/*/okBtn"; skin: CraftButton {} },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
