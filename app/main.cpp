@@ -15,8 +15,10 @@
 #include <limits>
 #include <memory>
 
-#include "audio/QtAudioSystem.h"
+#include "audio/LateAudioSystem.h"
+#include "audio/SoundModuleLoader.h"
 #include "bridge/SceneBridge.h"
+#include "debug/DebugAdventure.h"
 #include "debug/PracticeBattle.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Log.h"
@@ -32,7 +34,7 @@
 #include "runtime/SaveOpening.h"
 #include "runtime/SmokeTour.h"
 #include "scene/GameScene.h"
-#include "ui/SpriteMap.h"
+#include "ui/ImageMgr.h"
 
 Q_IMPORT_QML_PLUGIN(TabijiPlugin)
 
@@ -116,22 +118,26 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
   }
 
   engine::ScopedPlatform platform(std::make_shared<tabiji::app::QtPlatform>());
-  // The game's sounds, made by the build beside the program. Muted, or with a
-  // window nobody sees (offscreen tests, benchmarks), nothing plays and the
-  // sound devices are left alone; the players keep their state all the same.
+  // The game's sounds, made by the build beside the program, through a back end
+  // loaded after the first frame. Muted, or with a window nobody sees (offscreen
+  // tests, benchmarks), it is never loaded and the sound devices are left alone;
+  // the players keep their state all the same.
   const QString platformName = QGuiApplication::platformName();
   const bool heard = !options.mute && platformName != "offscreen" && platformName != "minimal";
-  engine::ScopedAudioSystem audio(
-      tabiji::app::QtAudioSystem::Create(tabiji::app::QtAudioSystem::DefaultSoundsFolder(),
-                                         heard ? tabiji::app::QtAudioSystem::Output::Auto
-                                               : tabiji::app::QtAudioSystem::Output::Silent));
+  auto sound = std::make_shared<tabiji::app::LateAudioSystem>();
+  engine::ScopedAudioSystem audio(sound);
   engine::Scene scene;
   tabiji::GameSceneOptions sceneOptions;
   sceneOptions.store = store;
-  tabiji::SpriteMap sprites = tabiji::SpriteMap::Load(sceneOptions.spriteMapPath.string());
+#ifdef NDEBUG
+  sceneOptions.debugPanel = options.debugPanel;
+#else
+  sceneOptions.debugPanel = true;  // a debug build is a developer's
+#endif
   tabiji::BuildGameScene(scene, sceneOptions);
 
-  SceneBridge bridge(scene, sprites);
+  // The sprite map as the image manager read it.
+  SceneBridge bridge(scene, tabiji::ImageMgr::Instance()->Sprites());
   SceneBridge::SetInstance(&bridge);
 
   int status = 0;
@@ -156,6 +162,13 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
     }
     MainLoop loop(scene, bridge, {frames, options.fast});
     if (tour) QObject::connect(&loop, &MainLoop::frameDone, tour.get(), &SmokeTour::OnFrame);
+    if (options.adventurePlace > 0) {
+      QObject::connect(&loop, &MainLoop::frameDone, &app, [&options](qint64 frame) {
+        if (frame == 1 && !tabiji::StartDebugAdventure(options.adventurePlace)) {
+          Print(QString("no adventure at place %1").arg(options.adventurePlace));
+        }
+      });
+    }
     if (options.battlePlace > 0) {
       // From the game's first frame on (the party exists then); a new battle
       // three seconds after each one ends, so there is always one to watch.
@@ -192,6 +205,7 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
           if (!options.screenshotDir.isEmpty()) {
             MainLoop::SaveScreenshot(*window, options.screenshotDir, "start");
           }
+          if (heard) tabiji::app::LoadSoundModule(sound, &app);
         },
         Qt::QueuedConnection);
     QObject::connect(&loop, &MainLoop::finished, &app, [&, window] {

@@ -1,7 +1,19 @@
-// Building the game database from the shipped tables: reading the fourteen TSV
-// files, then turning their rows into records. The difference between the two
-// figures is the record building. Run: build/bench/bench_database
+// Building the game database: reading the fourteen TSV files and turning their
+// rows into records, next to its anchor, reading the same files into memory in
+// the same process. Both run on the shipped tables and on copies of them made
+// 10 and 100 times longer (each copy with ids, references and kind names of its
+// own), so the growth of the build with the size of the tables shows.
+// Run: build/bench/bench_database
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/DB.h"
 #include "data/sheet/SheetLoader.h"
@@ -10,28 +22,158 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Each copy k moves ids and the references to them by k * ID_STEP, above every id
+// of the shipped tables.
+constexpr long ID_STEP = 100000;
+
+// Columns that hold ids (or lists of them) to move, per table; 0 means "none" and stays.
+const std::map<std::string, std::set<std::string>> ID_COLUMNS = {
+    {"AffixDB", {"_uid"}},
+    {"EnemyDB", {"_uid", "_skillIds"}},
+    {"EquipmentDB", {"_uid"}},
+    {"GatherDB", {"_uid"}},
+    {"HireDB", {"_uid", "_jobIds"}},
+    {"IngredientDB", {"_uid"}},
+    {"JobDB", {"_uid"}},
+    {"LvDB", {"_lv"}},
+    {"PlaceDB", {"_uid", "_localId"}},
+    {"PlaceLvDB", {"_uid", "_placeId", "_openUid"}},
+    {"PlayerNameDB", {"_uid"}},
+    {"RecipeDB", {"_uid", "_targetId", "_smithId"}},
+    {"ShopDB", {"_uid", "_equipId", "_affixIds", "_skillId"}},
+    {"SkillDB", {"_uid", "_jobId"}},
+};
+// Columns of names that other rows look up, made unique per copy.
+const std::map<std::string, std::string> NAME_COLUMNS = {{"EnemyDB", "_kind"}};
+
+std::vector<std::string> Split(const std::string& line, char sep) {
+  std::vector<std::string> parts;
+  std::stringstream in(line);
+  for (std::string part; std::getline(in, part, sep);) parts.push_back(part);
+  if (!line.empty() && line.back() == sep) parts.emplace_back();
+  return parts;
+}
+
+// "94,97" moved by `by` is "100094,100097"; separators and blanks stay.
+std::string MoveIds(const std::string& cell, long by) {
+  std::string out;
+  std::string number;
+  auto flush = [&] {
+    if (number.empty()) return;
+    long id = std::stol(number);
+    out += std::to_string(id == 0 ? 0 : id + by);
+    number.clear();
+  };
+  for (char c : cell) {
+    if (c >= '0' && c <= '9') {
+      number += c;
+    } else {
+      flush();
+      out += c;
+    }
+  }
+  flush();
+  return out;
+}
+
+// The shipped tables, each `times` as long, in a fresh folder.
+fs::path ScaledContent(int times) {
+  char pattern[] = "/tmp/tabiji-bench-content-XXXXXX";
+  fs::path folder = mkdtemp(pattern);
+  for (const auto& [table, idColumns] : ID_COLUMNS) {
+    std::ifstream in(fs::path(TABIJI_CONTENT_DIR) / (table + ".tsv"));
+    std::string header;
+    std::getline(in, header);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(in, row);) {
+      if (!row.empty()) rows.push_back(row);
+    }
+    const std::vector<std::string> names = Split(header, '\t');
+    std::ofstream out(folder / (table + ".tsv"));
+    out << header << '\n';
+    for (int k = 0; k < times; ++k) {
+      for (const std::string& row : rows) {
+        std::vector<std::string> cells = Split(row, '\t');
+        for (size_t c = 0; c < cells.size() && c < names.size() && k > 0; ++c) {
+          if (c == 0) cells[c] += "_" + std::to_string(k);
+          if (idColumns.contains(names[c])) cells[c] = MoveIds(cells[c], k * ID_STEP);
+          auto named = NAME_COLUMNS.find(table);
+          if (named != NAME_COLUMNS.end() && named->second == names[c] && !cells[c].empty()) {
+            cells[c] += "x" + std::to_string(k);
+          }
+        }
+        for (size_t c = 0; c < cells.size(); ++c) out << (c ? "\t" : "") << cells[c];
+        out << '\n';
+      }
+    }
+  }
+  return folder;
+}
+
+std::map<int, fs::path> folders;
+
+const fs::path& ContentAt(int times) {
+  auto it = folders.find(times);
+  if (it == folders.end()) it = folders.emplace(times, ScaledContent(times)).first;
+  return it->second;
+}
+
+// The anchor: every table's file read whole into memory.
+void BM_ReadFiles(benchmark::State& state) {
+  const fs::path& folder = ContentAt(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    size_t bytes = 0;
+    for (const auto& entry : ID_COLUMNS) {
+      std::ifstream in(folder / (entry.first + ".tsv"), std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      bytes += text.size();
+      benchmark::DoNotOptimize(text.data());
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
 void BM_LoadTables(benchmark::State& state) {
   engine::LogCapture quiet;
+  const fs::path& folder = ContentAt(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     engine::Scene scene;
     engine::GameObject& object = scene.CreateObject("DB");
-    benchmark::DoNotOptimize(tabiji::SheetLoader::LoadAll(object, TABIJI_CONTENT_DIR));
+    benchmark::DoNotOptimize(tabiji::SheetLoader::LoadAll(object, folder));
   }
 }
-BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);
 
-void BM_LoadTablesAndBuildDatabase(benchmark::State& state) {
+void BM_BuildDatabase(benchmark::State& state) {
   engine::LogCapture quiet;
+  const fs::path& folder = ContentAt(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     engine::Scene scene;
-    scene.Build([](engine::Scene& s) {
+    scene.Build([&](engine::Scene& s) {
       engine::GameObject& object = s.CreateObject("DB");
-      tabiji::SheetLoader::LoadAll(object, TABIJI_CONTENT_DIR);
+      tabiji::SheetLoader::LoadAll(object, folder);
       object.AddComponent<tabiji::DB>();
     });
     benchmark::DoNotOptimize(tabiji::DB::Instance());
   }
 }
-BENCHMARK(BM_LoadTablesAndBuildDatabase)->Unit(benchmark::kMillisecond);
+
+// Anchor and build take turns at each size, so both see the same machine.
+BENCHMARK(BM_ReadFiles)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDatabase)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTables)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFiles)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDatabase)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFiles)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDatabase)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const auto& [times, folder] : folders) fs::remove_all(folder);
+  return 0;
+}

@@ -1,18 +1,23 @@
 // Saving and loading the player's progress on a file-backed SQLite store (WAL,
 // synced on every write) in a fresh temporary folder, with the shipped content.
 // One save of the roster (30 players) and one of the equipment (100 pieces) are
-// what a tap on the status or inventory screen costs; each reports the median
-// and worst single save besides Google Benchmark's own aggregates. Loading reads
+// what a tap on the status or inventory screen costs; a value changes before
+// each save, as a tap changes one, so every save is really written and synced.
+// Each reports the median and worst single save besides Google Benchmark's own
+// aggregates, next to its anchor: a bare SQLite upsert of the same bytes into
+// the same table with the same pragmas (WAL, synchronous=FULL). Loading reads
 // every entry of a save with a full roster (31 players, each wearing six items)
 // and a large inventory (600 pieces, 49 material stacks), as a resume does.
 // Run: build/bench/bench_save
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "characters/Job.h"
@@ -99,6 +104,8 @@ class BenchGame {
     }
   }
 
+  fs::path Folder() const { return folder_; }
+
   engine::Scene scene;
   DB* db = nullptr;
   GameMgr* game = nullptr;
@@ -131,7 +138,11 @@ void BM_SavePlayers(benchmark::State& state) {
   engine::LogCapture quiet;
   BenchGame game;
   game.Fill(100, 30, 3);
-  TimeEachSave(state, [&] { game.save->SavePlayers(); });
+  Player& first = *game.game->partyMgr->players.front();
+  TimeEachSave(state, [&] {
+    ++first.totalExp;
+    game.save->SavePlayers();
+  });
 }
 BENCHMARK(BM_SavePlayers)
     ->Unit(benchmark::kMillisecond)
@@ -142,9 +153,49 @@ void BM_SaveEquips(benchmark::State& state) {
   engine::LogCapture quiet;
   BenchGame game;
   game.Fill(100, 30, 3);
-  TimeEachSave(state, [&] { game.save->SaveEquips(); });
+  Item& first = *game.game->inventoryMgr->items.front();
+  TimeEachSave(state, [&] {
+    first.favorite = !first.favorite;
+    game.save->SaveEquips();
+  });
 }
 BENCHMARK(BM_SaveEquips)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("worst", Worst);
+
+// The anchor of a save: the bytes that SavePlayers writes, upserted by hand into
+// a database of the store's own table and pragmas, one byte changed each time.
+void BM_BareUpsertOfPlayers(benchmark::State& state) {
+  engine::LogCapture quiet;
+  BenchGame game;
+  game.Fill(100, 30, 3);
+  game.save->SavePlayers();
+  std::string bytes =
+      engine::SqliteSaveStore((game.Folder() / "save.db").string()).Read("dd?tag=pl")->dump();
+  sqlite3* db = nullptr;
+  sqlite3_open((game.Folder() / "bare.db").string().c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+               "CREATE TABLE entries (file TEXT NOT NULL, tag TEXT NOT NULL,"
+               " value TEXT NOT NULL, PRIMARY KEY (file, tag)) WITHOUT ROWID;",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO entries (file, tag, value) VALUES ('dd', 'pl', ?1) "
+                     "ON CONFLICT (file, tag) DO UPDATE SET value = excluded.value;",
+                     -1, &upsert, nullptr);
+  TimeEachSave(state, [&] {
+    bytes.back() = bytes.back() == ']' ? '}' : ']';
+    sqlite3_bind_text(upsert, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+    if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+    sqlite3_reset(upsert);
+  });
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  sqlite3_finalize(upsert);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_BareUpsertOfPlayers)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ComputeStatistics("worst", Worst);

@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
-# Front-end figures that users feel: the time from launching the program to its
-# first rendered frame (median of five launches, each with a fresh save), the
-# CPU time the program spends over ten seconds idling on the start screen, and
-# over twenty seconds of battle at x3. The bridge's share of one battle frame is
-# build/bench/bench_bridge --benchmark_filter=BattleFrame.
-# Usage: bench/frontend.sh [PROGRAM]   (default: build/tabiji; build it first)
-# Runs offscreen unless QT_QPA_PLATFORM names another platform (xcb on a desktop).
-# Offscreen the program plays no sound, so the figures are the game's and the
-# skin's alone (the start screen: banner strip, quest panel, bottom menu); on a
-# desktop with sound the music's decoding counts too (pass PROGRAM_ARGS=--mute
-# to leave it out).
+# Front-end figures that players feel, each next to the same figure of a bare
+# Qt Quick Material window with one Japanese label (build/bench/anchor_window),
+# measured in the same run with the two programs taking turns:
+#   - launch to first rendered frame, with a kept save and on a first launch;
+#   - peak memory (the largest resident set) over a run of 60 frames;
+#   - CPU time over ten seconds idling on the start screen;
+# and, for the program alone, CPU time over ten seconds of battle at x3 (the
+# bridge's share of one battle frame is build/bench/bench_bridge
+# --benchmark_filter=BattleFrame).
+# Figures are medians of RUNS launches each (default 7).
+# Usage: bench/frontend.sh [PROGRAM [ANCHOR]]
+#   (defaults: build/tabiji and build/bench/anchor_window; build them first)
+# Runs offscreen unless QT_QPA_PLATFORM names another platform (xcb under Xvfb or
+# on a desktop). Offscreen the program plays no sound; elsewhere pass
+# PROGRAM_ARGS=--mute to leave the sound devices alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-program=${1:-${TABIJI_BUILD_DIR:-build}/tabiji}
+build=${TABIJI_BUILD_DIR:-build}
+program=${1:-$build/tabiji}
+anchor=${2:-$build/bench/anchor_window}
+runs=${RUNS:-7}
 read -r -a extra <<<"${PROGRAM_ARGS:-}"
-if [ ! -x "$program" ]; then
-  echo "no program at $program: build it first (cmake --build build --target tabiji)" >&2
-  exit 1
-fi
+for p in "$program" "$anchor"; do
+  if [ ! -x "$p" ]; then
+    echo "no program at $p: build it first (cmake --build $build)" >&2
+    exit 1
+  fi
+done
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 work=$(mktemp -d)
 pid=
@@ -30,44 +39,69 @@ trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 
-# Launch to first frame: the program prints the wall clock at its first frame.
-times=()
-for run in 1 2 3 4 5; do
-  save="$work/save-$run"
+median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# Milliseconds from launch to the first frame, as the program itself reports it.
+first_frame() {
+  local start line at
   start=$(date +%s%3N)
-  line=$("$program" --save-dir "$save" --frames 10 --report-timing "${extra[@]}" 2>&1 |
-    grep "first frame" || true)
+  line=$("$@" --frames 10 --report-timing 2>&1 | grep "first frame" || true)
   at=$(sed -n 's/.*at \([0-9]*\) ms since the epoch.*/\1/p' <<<"$line")
   if [ -z "$at" ]; then
-    echo "run $run: no first frame reported" >&2
+    echo "no first frame reported by $1" >&2
     exit 1
   fi
-  times+=($((at - start)))
+  echo $((at - start))
+}
+# Peak resident set in kB over 60 frames.
+peak_kb() {
+  /usr/bin/time -f '%M' -o "$work/peak" "$@" --frames 60 >/dev/null 2>&1
+  cat "$work/peak"
+}
+
+# A kept save: one launch made it before the timed ones.
+"$program" --save-dir "$work/kept" --frames 10 "${extra[@]}" >/dev/null 2>&1
+kept=() first=() anchored=() peak=() anchorPeak=()
+for run in $(seq "$runs"); do
+  anchored+=("$(first_frame "$anchor")")
+  kept+=("$(first_frame "$program" --save-dir "$work/kept" "${extra[@]}")")
+  anchored+=("$(first_frame "$anchor")")
+  first+=("$(first_frame "$program" --save-dir "$work/first-$run" "${extra[@]}")")
+  anchorPeak+=("$(peak_kb "$anchor")")
+  peak+=("$(peak_kb "$program" --save-dir "$work/kept" "${extra[@]}")")
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "launch to first frame: median ${sorted[2]} ms (runs: ${times[*]} ms)"
+a=$(median "${anchored[@]}")
+k=$(median "${kept[@]}")
+f=$(median "${first[@]}")
+echo "platform: $QT_QPA_PLATFORM; medians of $runs alternating launches"
+echo "launch to first frame, kept save:    $k ms; anchor $a ms; ratio $(ratio "$k" "$a")"
+echo "launch to first frame, first launch: $f ms; anchor $a ms; ratio $(ratio "$f" "$a")"
+pm=$(median "${peak[@]}")
+am=$(median "${anchorPeak[@]}")
+echo "peak memory: $((pm / 1024)) MB; anchor $((am / 1024)) MB; ratio $(ratio "$pm" "$am")"
 
+# Idle: let the start screen settle, then read the process's CPU clock over 10 s.
 # Nanoseconds on a CPU, summed over the program's threads (the render thread too).
-cpu_ns() { cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { print sum }'; }
-
-# CPU over `seconds` of the program run with the given flags, after 2 s to settle.
-measure() {
-  local what=$1 seconds=$2
-  shift 2
-  "$program" "$@" "${extra[@]}" >/dev/null 2>&1 &
+idle_ns() {
+  "$@" >/dev/null 2>&1 &
   pid=$!
   sleep 2
   local before after
-  before=$(cpu_ns)
-  sleep "$seconds"
-  after=$(cpu_ns)
+  before=$(cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }')
+  sleep 10
+  after=$(cat /proc/"$pid"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum }')
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
-  awk -v ns=$((after - before)) -v s="$seconds" -v what="$what" \
-    'BEGIN { printf "%s: %.1f ms CPU in %d s = %.2f %% of one core\n", what, ns / 1e6, s, ns / (s * 1e7) }'
+  echo $((after - before))
 }
+gi=$(idle_ns "$program" --save-dir "$work/kept" "${extra[@]}")
+ai=$(idle_ns "$anchor")
+awk -v g="$gi" -v a="$ai" 'BEGIN {
+  printf "idle CPU over 10 s: %.1f ms (%.2f %% of one core); anchor %.1f ms\n",
+    g / 1e6, g / 1e8, a / 1e6 }'
 
-measure "idle on the start screen" 10 --save-dir "$work/save-idle"
 # A practice battle at x3, one after another (the first party at the first place).
-measure "battle at x3" 20 --save-dir "$work/save-battle" --battle 1 --battle-x3
+bi=$(idle_ns "$program" --save-dir "$work/save-battle" --battle 1 --battle-x3 "${extra[@]}")
+awk -v ns="$bi" 'BEGIN { printf "battle at x3: %.1f ms CPU in 10 s = %.2f %% of one core\n", ns / 1e6, ns / 1e8 }'

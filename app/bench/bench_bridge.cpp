@@ -1,10 +1,15 @@
-// What the bridge costs a frame: an idle sync over a screenful of bridged
-// objects (the per-frame activity and children checks), a sync after a few
-// widget changes, bridging a tree for the first time, and a battle frame.
+// What the bridge costs a frame. On a synthetic tree: an idle sync over a
+// screenful of bridged objects, a sync after a few widget changes, and bridging a
+// tree for the first time, and a battle frame at x3. On the game's own scene drawn by its QML skin
+// in an offscreen window (the real thing): a whole frame (tick, sync, and the events in which QML
+// re-reads what changed and Qt Quick draws) idle on the start screen, and with N of its shown rects
+// moving and N of its shown labels changing text.
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickView>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +23,10 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Toggle.h"
 #include "scene/GameScene.h"
+#include "ui/ImageMgr.h"
 #include "ui/SpriteMap.h"
+
+Q_IMPORT_QML_PLUGIN(TabijiPlugin)
 
 namespace {
 
@@ -89,6 +97,75 @@ void BM_BridgeATreeFirstTime(benchmark::State& state) {
 }
 BENCHMARK(BM_BridgeATreeFirstTime)->Unit(benchmark::kMillisecond);
 
+// The game as the program shows it: its scene, the bridge and the skin's view.
+class GameView {
+ public:
+  GameView() {
+    tabiji::BuildGameScene(scene, tabiji::GameSceneOptions{});
+    bridge = std::make_unique<SceneBridge>(scene, tabiji::ImageMgr::Instance()->Sprites());
+    SceneBridge::SetInstance(bridge.get());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(390, 844);
+    view.setSource(QUrl("qrc:/Tabiji/SceneTree.qml"));
+    view.show();
+    for (int i = 0; i < 100 && !view.isExposed(); ++i) QCoreApplication::processEvents();
+    for (int i = 0; i < 30; ++i) Frame();
+  }
+  ~GameView() { SceneBridge::SetInstance(nullptr); }
+
+  void Frame() {
+    scene.Tick(1.0f / 30.0f);
+    bridge->Sync();
+    QCoreApplication::processEvents();
+  }
+
+  // Up to `n` widgets of type W that QML shows (their objects are bridged).
+  template <class W>
+  std::vector<W*> Shown(size_t n) {
+    std::vector<W*> shown;
+    for (W* w : scene.FindAll<W>()) {
+      if (shown.size() < n && bridge->StateOf(*w) != nullptr) shown.push_back(w);
+    }
+    return shown;
+  }
+
+  engine::Scene scene;
+  std::unique_ptr<SceneBridge> bridge;
+  QQuickView view;
+};
+
+void BM_GameFrameIdle(benchmark::State& state) {
+  engine::LogCapture quiet;
+  GameView game;
+  for (auto _ : state) game.Frame();
+  state.counters["bridged"] = game.bridge->BridgedObjectCount();
+}
+BENCHMARK(BM_GameFrameIdle)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrameWithChanges(benchmark::State& state) {
+  engine::LogCapture quiet;
+  GameView game;
+  const auto n = static_cast<size_t>(state.range(0));
+  std::vector<engine::RectTransform*> rects = game.Shown<engine::RectTransform>(n);
+  std::vector<engine::Label*> labels = game.Shown<engine::Label>(n);
+  std::vector<engine::Vec3> homes;
+  for (auto* r : rects) homes.push_back(r->LocalPosition());
+  int64_t frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (size_t i = 0; i < rects.size(); ++i) {
+      engine::Vec3 p = homes[i];
+      p.x += static_cast<float>(frame % 2);
+      rects[i]->SetLocalPosition(p);
+    }
+    for (auto* label : labels) label->SetText(std::to_string(frame));
+    game.Frame();
+  }
+  state.counters["rects"] = static_cast<double>(rects.size());
+  state.counters["labels"] = static_cast<double>(labels.size());
+}
+BENCHMARK(BM_GameFrameWithChanges)->Arg(10)->Arg(50)->Unit(benchmark::kMicrosecond);
+
 // A frame of a battle at x3 in the real game with the battle screen bridged as
 // the skin shows it: the core's frame alone (Arg 0) and with the bridge's sync
 // (Arg 1); the difference is the bridge's share of a battle frame.
@@ -124,7 +201,8 @@ BENCHMARK(BM_BattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

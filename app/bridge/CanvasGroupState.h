@@ -11,10 +11,10 @@ class CanvasGroupState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(qreal alpha READ Alpha NOTIFY changed)
-  Q_PROPERTY(bool interactable READ Interactable NOTIFY changed)
-  Q_PROPERTY(bool blocksRaycasts READ BlocksRaycasts NOTIFY changed)
-  Q_PROPERTY(bool ignoreParentGroups READ IgnoreParentGroups NOTIFY changed)
+  Q_PROPERTY(qreal alpha READ Alpha NOTIFY alphaChanged)
+  Q_PROPERTY(bool interactable READ Interactable NOTIFY interactableChanged)
+  Q_PROPERTY(bool blocksRaycasts READ BlocksRaycasts NOTIFY blocksRaycastsChanged)
+  Q_PROPERTY(bool ignoreParentGroups READ IgnoreParentGroups NOTIFY ignoreParentGroupsChanged)
 
  public:
   CanvasGroupState(SceneBridge& bridge, engine::CanvasGroup& group, QObject* parent)
@@ -24,6 +24,12 @@ class CanvasGroupState : public tabiji::app::WidgetState {
   bool Interactable() const;
   bool BlocksRaycasts() const;
   bool IgnoreParentGroups() const;
+
+ signals:
+  void alphaChanged();
+  void interactableChanged();
+  void blocksRaycastsChanged();
+  void ignoreParentGroupsChanged();
 };
 
 }  // namespace tabiji::app

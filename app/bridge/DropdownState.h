@@ -14,9 +14,9 @@ class DropdownState : public tabiji::app::SelectableState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(QStringList options READ Options NOTIFY changed)
-  Q_PROPERTY(int value READ Value NOTIFY changed)
-  Q_PROPERTY(QString captionText READ CaptionText NOTIFY changed)
+  Q_PROPERTY(QStringList options READ Options NOTIFY optionsChanged)
+  Q_PROPERTY(int value READ Value NOTIFY valueChanged)
+  Q_PROPERTY(QString captionText READ CaptionText NOTIFY captionTextChanged)
 
  public:
   DropdownState(SceneBridge& bridge, engine::Dropdown& dropdown, QObject* parent)
@@ -27,6 +27,11 @@ class DropdownState : public tabiji::app::SelectableState {
   QString CaptionText() const;
 
   Q_INVOKABLE void pick(int index);
+
+ signals:
+  void optionsChanged();
+  void valueChanged();
+  void captionTextChanged();
 };
 
 }  // namespace tabiji::app

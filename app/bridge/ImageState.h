@@ -20,18 +20,18 @@ class ImageState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(QString spriteId READ SpriteId NOTIFY changed)
-  Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY changed)
-  Q_PROPERTY(QString emoji READ Emoji NOTIFY changed)
-  Q_PROPERTY(QColor spriteColor READ SpriteColor NOTIFY changed)
-  Q_PROPERTY(bool hasSpriteColor READ HasSpriteColor NOTIFY changed)
-  Q_PROPERTY(QColor spriteBackground READ SpriteBackground NOTIFY changed)
-  Q_PROPERTY(bool hasSpriteBackground READ HasSpriteBackground NOTIFY changed)
-  Q_PROPERTY(QString spriteLabel READ SpriteLabel NOTIFY changed)
-  Q_PROPERTY(QColor color READ Color NOTIFY changed)
-  Q_PROPERTY(qreal fillAmount READ FillAmount NOTIFY changed)
-  Q_PROPERTY(FillMethod fillMethod READ GetFillMethod NOTIFY changed)
-  Q_PROPERTY(bool raycastTarget READ RaycastTarget NOTIFY changed)
+  Q_PROPERTY(QString spriteId READ SpriteId NOTIFY spriteIdChanged)
+  Q_PROPERTY(bool hasSprite READ HasSprite NOTIFY hasSpriteChanged)
+  Q_PROPERTY(QString emoji READ Emoji NOTIFY emojiChanged)
+  Q_PROPERTY(QColor spriteColor READ SpriteColor NOTIFY spriteColorChanged)
+  Q_PROPERTY(bool hasSpriteColor READ HasSpriteColor NOTIFY hasSpriteColorChanged)
+  Q_PROPERTY(QColor spriteBackground READ SpriteBackground NOTIFY spriteBackgroundChanged)
+  Q_PROPERTY(bool hasSpriteBackground READ HasSpriteBackground NOTIFY hasSpriteBackgroundChanged)
+  Q_PROPERTY(QString spriteLabel READ SpriteLabel NOTIFY spriteLabelChanged)
+  Q_PROPERTY(QColor color READ Color NOTIFY colorChanged)
+  Q_PROPERTY(qreal fillAmount READ FillAmount NOTIFY fillAmountChanged)
+  Q_PROPERTY(FillMethod fillMethod READ GetFillMethod NOTIFY fillMethodChanged)
+  Q_PROPERTY(bool raycastTarget READ RaycastTarget NOTIFY raycastTargetChanged)
 
  public:
   // Same values as engine::FillMethod.
@@ -56,6 +56,20 @@ class ImageState : public tabiji::app::WidgetState {
 
  private:
   const tabiji::SpriteEntry* Entry() const;
+
+ signals:
+  void spriteIdChanged();
+  void hasSpriteChanged();
+  void emojiChanged();
+  void spriteColorChanged();
+  void hasSpriteColorChanged();
+  void spriteBackgroundChanged();
+  void hasSpriteBackgroundChanged();
+  void spriteLabelChanged();
+  void colorChanged();
+  void fillAmountChanged();
+  void fillMethodChanged();
+  void raycastTargetChanged();
 };
 
 }  // namespace tabiji::app

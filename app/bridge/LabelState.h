@@ -17,12 +17,12 @@ class LabelState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(QString text READ Text NOTIFY changed)
-  Q_PROPERTY(QString styledText READ StyledText NOTIFY changed)
-  Q_PROPERTY(QColor color READ Color NOTIFY changed)
-  Q_PROPERTY(qreal fontSize READ FontSize NOTIFY changed)
-  Q_PROPERTY(int horizontalAlignment READ HorizontalAlignment NOTIFY changed)
-  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY changed)
+  Q_PROPERTY(QString text READ Text NOTIFY textChanged)
+  Q_PROPERTY(QString styledText READ StyledText NOTIFY styledTextChanged)
+  Q_PROPERTY(QColor color READ Color NOTIFY colorChanged)
+  Q_PROPERTY(qreal fontSize READ FontSize NOTIFY fontSizeChanged)
+  Q_PROPERTY(int horizontalAlignment READ HorizontalAlignment NOTIFY horizontalAlignmentChanged)
+  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY verticalAlignmentChanged)
 
  public:
   LabelState(SceneBridge& bridge, engine::Label& label, QObject* parent)
@@ -40,6 +40,14 @@ class LabelState : public tabiji::app::WidgetState {
   mutable std::string styledFrom_;
   mutable QString styled_;
   mutable bool converted_ = false;
+
+ signals:
+  void textChanged();
+  void styledTextChanged();
+  void colorChanged();
+  void fontSizeChanged();
+  void horizontalAlignmentChanged();
+  void verticalAlignmentChanged();
 };
 
 }  // namespace tabiji::app

@@ -11,9 +11,9 @@ class LayoutElementState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool ignoreLayout READ IgnoreLayout NOTIFY changed)
-  Q_PROPERTY(qreal preferredWidth READ PreferredWidth NOTIFY changed)
-  Q_PROPERTY(qreal preferredHeight READ PreferredHeight NOTIFY changed)
+  Q_PROPERTY(bool ignoreLayout READ IgnoreLayout NOTIFY ignoreLayoutChanged)
+  Q_PROPERTY(qreal preferredWidth READ PreferredWidth NOTIFY preferredWidthChanged)
+  Q_PROPERTY(qreal preferredHeight READ PreferredHeight NOTIFY preferredHeightChanged)
 
  public:
   LayoutElementState(SceneBridge& bridge, engine::LayoutElement& element, QObject* parent)
@@ -22,6 +22,11 @@ class LayoutElementState : public tabiji::app::WidgetState {
   bool IgnoreLayout() const;
   qreal PreferredWidth() const;
   qreal PreferredHeight() const;
+
+ signals:
+  void ignoreLayoutChanged();
+  void preferredWidthChanged();
+  void preferredHeightChanged();
 };
 
 }  // namespace tabiji::app

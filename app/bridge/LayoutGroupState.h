@@ -15,16 +15,16 @@ class LayoutGroupState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(Kind kind READ GetKind NOTIFY changed)
-  Q_PROPERTY(QPointF spacing READ Spacing NOTIFY changed)
-  Q_PROPERTY(QSizeF cellSize READ CellSize NOTIFY changed)
-  Q_PROPERTY(int columnCount READ ColumnCount NOTIFY changed)
-  Q_PROPERTY(qreal paddingLeft READ PaddingLeft NOTIFY changed)
-  Q_PROPERTY(qreal paddingRight READ PaddingRight NOTIFY changed)
-  Q_PROPERTY(qreal paddingTop READ PaddingTop NOTIFY changed)
-  Q_PROPERTY(qreal paddingBottom READ PaddingBottom NOTIFY changed)
-  Q_PROPERTY(int horizontalAlignment READ HorizontalAlignment NOTIFY changed)
-  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY changed)
+  Q_PROPERTY(Kind kind READ GetKind NOTIFY kindChanged)
+  Q_PROPERTY(QPointF spacing READ Spacing NOTIFY spacingChanged)
+  Q_PROPERTY(QSizeF cellSize READ CellSize NOTIFY cellSizeChanged)
+  Q_PROPERTY(int columnCount READ ColumnCount NOTIFY columnCountChanged)
+  Q_PROPERTY(qreal paddingLeft READ PaddingLeft NOTIFY paddingLeftChanged)
+  Q_PROPERTY(qreal paddingRight READ PaddingRight NOTIFY paddingRightChanged)
+  Q_PROPERTY(qreal paddingTop READ PaddingTop NOTIFY paddingTopChanged)
+  Q_PROPERTY(qreal paddingBottom READ PaddingBottom NOTIFY paddingBottomChanged)
+  Q_PROPERTY(int horizontalAlignment READ HorizontalAlignment NOTIFY horizontalAlignmentChanged)
+  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY verticalAlignmentChanged)
 
  public:
   // Same values as engine::LayoutKind.
@@ -47,6 +47,18 @@ class LayoutGroupState : public tabiji::app::WidgetState {
 
  private:
   engine::LayoutPadding Padding() const;
+
+ signals:
+  void kindChanged();
+  void spacingChanged();
+  void cellSizeChanged();
+  void columnCountChanged();
+  void paddingLeftChanged();
+  void paddingRightChanged();
+  void paddingTopChanged();
+  void paddingBottomChanged();
+  void horizontalAlignmentChanged();
+  void verticalAlignmentChanged();
 };
 
 }  // namespace tabiji::app

@@ -15,12 +15,12 @@ class RectTransformState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(QPointF position READ Position NOTIFY changed)
-  Q_PROPERTY(QPointF scale READ Scale NOTIFY changed)
-  Q_PROPERTY(QSizeF size READ Size NOTIFY changed)
-  Q_PROPERTY(QPointF anchorMin READ AnchorMin NOTIFY changed)
-  Q_PROPERTY(QPointF anchorMax READ AnchorMax NOTIFY changed)
-  Q_PROPERTY(QPointF pivot READ Pivot NOTIFY changed)
+  Q_PROPERTY(QPointF position READ Position NOTIFY positionChanged)
+  Q_PROPERTY(QPointF scale READ Scale NOTIFY scaleChanged)
+  Q_PROPERTY(QSizeF size READ Size NOTIFY sizeChanged)
+  Q_PROPERTY(QPointF anchorMin READ AnchorMin NOTIFY anchorMinChanged)
+  Q_PROPERTY(QPointF anchorMax READ AnchorMax NOTIFY anchorMaxChanged)
+  Q_PROPERTY(QPointF pivot READ Pivot NOTIFY pivotChanged)
 
  public:
   RectTransformState(SceneBridge& bridge, engine::RectTransform& rect, QObject* parent)
@@ -32,6 +32,14 @@ class RectTransformState : public tabiji::app::WidgetState {
   QPointF AnchorMin() const;
   QPointF AnchorMax() const;
   QPointF Pivot() const;
+
+ signals:
+  void positionChanged();
+  void scaleChanged();
+  void sizeChanged();
+  void anchorMinChanged();
+  void anchorMaxChanged();
+  void pivotChanged();
 };
 
 }  // namespace tabiji::app

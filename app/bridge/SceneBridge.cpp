@@ -27,7 +27,9 @@ SceneBridge::SceneBridge(engine::Scene& scene, const tabiji::SpriteMap& sprites,
       sprites_(sprites),
       roots_(new SceneObjectList(this)),
       adverts_(new AdvertState(this)),
-      serial_(scene.System<engine::WidgetChanges>().Serial()) {
+      serial_(scene.System<engine::WidgetChanges>().Serial()),
+      hierarchySerial_(scene.HierarchySerial()),
+      freedSeen_(scene.FreedObjectCount()) {
   Sync();
 }
 
@@ -121,20 +123,33 @@ void SceneBridge::Sync() {
     roots_->Assign(next);
   }
 
-  // Activity, names, widget lists and children of every bridged object. New
-  // objects wrapped meanwhile are fresh and wait for the next sync.
+  // Activity, names, widget lists and children of the bridged objects whose
+  // hierarchy changed, and a sweep for gone objects only when some were freed.
+  // New objects wrapped meanwhile are fresh and wait for their next change.
   std::vector<SceneObject*> gone;
-  for (size_t i = 0, n = order_.size(); i < n; ++i) {
-    if (!order_[i]->Check()) gone.push_back(order_[i]);
+  if (scene_.FreedObjectCount() != freedSeen_) {
+    freedSeen_ = scene_.FreedObjectCount();
+    for (size_t i = 0, n = order_.size(); i < n; ++i) {
+      if (!order_[i]->Retired() && !order_[i]->Alive()) gone.push_back(order_[i]);
+    }
+  }
+  if (scene_.HierarchySerial() != hierarchySerial_) {
+    scene_.HierarchyChangedSince(hierarchySerial_, changedObjects_);
+    hierarchySerial_ = scene_.HierarchySerial();
+    for (engine::GameObject* object : changedObjects_) {
+      auto it = objects_.find(object);
+      if (it != objects_.end() && it->second->Object() == object) it->second->Check();
+    }
   }
 
   // Widgets whose state changed since the last sync.
   auto& journal = scene_.System<engine::WidgetChanges>();
   if (journal.Serial() != serial_) {
-    for (engine::Widget* widget : journal.ChangedSince(serial_)) {
+    journal.ChangedSince(serial_, changedWidgets_);
+    serial_ = journal.Serial();
+    for (engine::Widget* widget : changedWidgets_) {
       if (WidgetState* state = StateOf(*widget)) state->Refresh();
     }
-    serial_ = journal.Serial();
   }
 
   adverts_->Poll();

@@ -34,8 +34,9 @@ class WidgetState;
 // created on demand and deleted once the game destroys the object. Sync(), run
 // after every frame and after input, keeps them in step with the scene at a cost
 // that follows what changed: widget changes come from the scene's change journal
-// (only widgets whose version moved raise a signal), while activity, names and
-// children lists are compared for bridged objects alone. The bridge holds no
+// (only widgets whose version moved raise a signal), activity, names and
+// children lists from its hierarchy changes (only bridged objects among them
+// are compared), and gone objects are looked for only after objects were freed. The bridge holds no
 // game rules; input goes straight to the widget components.
 class SceneBridge : public QObject {
   Q_OBJECT
@@ -99,6 +100,11 @@ class SceneBridge : public QObject {
   std::unordered_map<const engine::Widget*, WidgetState*> widgets_;
   std::vector<std::weak_ptr<engine::GameObject>> rootIds_;
   uint64_t serial_ = 0;
+  uint64_t hierarchySerial_ = 0;
+  uint64_t freedSeen_ = 0;
+  // Kept from one sync to the next, so a sync allocates nothing.
+  std::vector<engine::GameObject*> changedObjects_;
+  std::vector<engine::Widget*> changedWidgets_;
   bool syncPending_ = false;
 };
 

@@ -18,12 +18,12 @@ class ScrollViewState : public tabiji::app::WidgetState {
   Q_MOC_INCLUDE("bridge/SceneObject.h")
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(tabiji::app::SceneObject* content READ Content NOTIFY changed)
+  Q_PROPERTY(tabiji::app::SceneObject* content READ Content NOTIFY contentChanged)
   // The content alone as a list, for a view that draws it with its delegate.
   Q_PROPERTY(tabiji::app::SceneObjectList* contentList READ ContentList CONSTANT)
-  Q_PROPERTY(QPointF normalizedPosition READ NormalizedPosition NOTIFY changed)
-  Q_PROPERTY(bool horizontal READ Horizontal NOTIFY changed)
-  Q_PROPERTY(bool vertical READ Vertical NOTIFY changed)
+  Q_PROPERTY(QPointF normalizedPosition READ NormalizedPosition NOTIFY normalizedPositionChanged)
+  Q_PROPERTY(bool horizontal READ Horizontal NOTIFY horizontalChanged)
+  Q_PROPERTY(bool vertical READ Vertical NOTIFY verticalChanged)
 
  public:
   ScrollViewState(SceneBridge& bridge, engine::ScrollView& view, QObject* parent);
@@ -40,6 +40,12 @@ class ScrollViewState : public tabiji::app::WidgetState {
   void UpdateContentList();
 
   SceneObjectList* contentList_ = nullptr;
+
+ signals:
+  void contentChanged();
+  void normalizedPositionChanged();
+  void horizontalChanged();
+  void verticalChanged();
 };
 
 }  // namespace tabiji::app

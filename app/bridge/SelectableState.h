@@ -13,8 +13,8 @@ class SelectableState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool interactable READ Interactable NOTIFY changed)
-  Q_PROPERTY(bool pressed READ Pressed NOTIFY changed)
+  Q_PROPERTY(bool interactable READ Interactable NOTIFY interactableChanged)
+  Q_PROPERTY(bool pressed READ Pressed NOTIFY pressedChanged)
 
  public:
   SelectableState(SceneBridge& bridge, engine::Selectable& selectable, QObject* parent)
@@ -26,6 +26,10 @@ class SelectableState : public tabiji::app::WidgetState {
   Q_INVOKABLE void pointerDown();
   Q_INVOKABLE void pointerUp();
   Q_INVOKABLE void pointerExit();
+
+ signals:
+  void interactableChanged();
+  void pressedChanged();
 };
 
 }  // namespace tabiji::app

@@ -12,10 +12,10 @@ class SliderState : public tabiji::app::SelectableState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(qreal value READ Value NOTIFY changed)
-  Q_PROPERTY(qreal minValue READ MinValue NOTIFY changed)
-  Q_PROPERTY(qreal maxValue READ MaxValue NOTIFY changed)
-  Q_PROPERTY(bool wholeNumbers READ WholeNumbers NOTIFY changed)
+  Q_PROPERTY(qreal value READ Value NOTIFY valueChanged)
+  Q_PROPERTY(qreal minValue READ MinValue NOTIFY minValueChanged)
+  Q_PROPERTY(qreal maxValue READ MaxValue NOTIFY maxValueChanged)
+  Q_PROPERTY(bool wholeNumbers READ WholeNumbers NOTIFY wholeNumbersChanged)
 
  public:
   SliderState(SceneBridge& bridge, engine::Slider& slider, QObject* parent)
@@ -28,6 +28,12 @@ class SliderState : public tabiji::app::SelectableState {
 
   Q_INVOKABLE void drag(qreal value);
   Q_INVOKABLE void release();
+
+ signals:
+  void valueChanged();
+  void minValueChanged();
+  void maxValueChanged();
+  void wholeNumbersChanged();
 };
 
 }  // namespace tabiji::app

@@ -11,8 +11,8 @@ class ToggleState : public tabiji::app::SelectableState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool isOn READ IsOn NOTIFY changed)
-  Q_PROPERTY(bool inGroup READ InGroup NOTIFY changed)
+  Q_PROPERTY(bool isOn READ IsOn NOTIFY isOnChanged)
+  Q_PROPERTY(bool inGroup READ InGroup NOTIFY inGroupChanged)
 
  public:
   ToggleState(SceneBridge& bridge, engine::Toggle& toggle, QObject* parent)
@@ -22,6 +22,10 @@ class ToggleState : public tabiji::app::SelectableState {
   bool InGroup() const;
 
   Q_INVOKABLE void tap();
+
+ signals:
+  void isOnChanged();
+  void inGroupChanged();
 };
 
 }  // namespace tabiji::app

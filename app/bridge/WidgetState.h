@@ -3,9 +3,11 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <QObject>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/widgets/Widget.h"
 
@@ -14,15 +16,17 @@ namespace tabiji::app {
 class SceneBridge;
 
 // The QML face of one widget component. Properties read the widget live through a
-// weak handle, so a gone widget reads as defaults and is never touched; the bridge
-// raises changed() once per frame in which the widget's version moved, which
-// re-evaluates every QML binding on this state and nothing else.
+// weak handle, so a gone widget reads as defaults and is never touched. Once per
+// frame in which the widget's version moved, the bridge has each property that
+// now reads differently raise its own signal (a moved rect re-evaluates the
+// bindings on its position alone; a label whose text stayed is not converted
+// again), then changed() for code that follows the widget as a whole.
 class WidgetState : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool alive READ Alive NOTIFY changed)
-  Q_PROPERTY(bool enabled READ Enabled NOTIFY changed)
+  Q_PROPERTY(bool alive READ Alive NOTIFY aliveChanged)
+  Q_PROPERTY(bool enabled READ Enabled NOTIFY enabledChanged)
 
  public:
   WidgetState(SceneBridge& bridge, engine::Widget& widget, QObject* parent);
@@ -34,13 +38,20 @@ class WidgetState : public QObject {
   // The widget's address, for the bridge's lookup only; never dereferenced.
   const engine::Widget* Key() const { return key_; }
 
-  // Raises changed() if the widget's version moved since the last call.
+  // Takes the properties' current values as those QML has seen; until then a
+  // refresh signals every property.
+  void Snapshot();
+  // Raises the signals of the properties that changed, then changed(), if the
+  // widget's version moved since the last call.
   void Refresh();
   // The widget is gone: readers get defaults from now on.
   void Retire();
 
  signals:
+  // Something about the widget changed; each property has its own signal too.
   void changed();
+  void aliveChanged();
+  void enabledChanged();
 
  protected:
   template <class T>
@@ -59,6 +70,11 @@ class WidgetState : public QObject {
   engine::Widget* raw_;  // read only after widget_ proves it alive
   const engine::Widget* key_;
   uint64_t seenVersion_;
+  // Each property's value as last signalled, from the first property after
+  // QObject's own.
+  std::vector<QVariant> seen_;
+
+  void SignalChangedProperties();
 };
 
 }  // namespace tabiji::app

@@ -10,13 +10,16 @@ class WobbleState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(qreal speed READ Speed NOTIFY changed)
+  Q_PROPERTY(qreal speed READ Speed NOTIFY speedChanged)
 
  public:
   WobbleState(SceneBridge& bridge, engine::Wobble& wobble, QObject* parent)
       : WidgetState(bridge, wobble, parent) {}
 
   qreal Speed() const;
+
+ signals:
+  void speedChanged();
 };
 
 }  // namespace tabiji::app

@@ -14,9 +14,11 @@
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "data/Recipe.h"
+#include "debug/DebugAdventure.h"
 #include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
 #include "items/GenerateCtr.h"
@@ -24,8 +26,13 @@
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
 #include "runtime/ScenePaths.h"
+#include "town/PlaceUnlock.h"
+#include "town/QuestCtr.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
+#include "ui/SettingCtr.h"
+#include "ui/SoundMgr.h"
+#include "ui/StatusCtr.h"
 
 namespace tabiji::app {
 namespace {
@@ -38,6 +45,8 @@ using paths::PANELS;
 using paths::Tab;
 const QString INVENTORY = paths::INVENTORY + "/";
 const QString ITEM_VIEW = paths::ITEM_VIEW + "/";
+const QString SETTING_MENU = paths::SETTING_MENU + "/";
+const QString REBIRTH_PANEL = paths::REBIRTH_PANEL + "/";
 
 }  // namespace
 
@@ -186,10 +195,140 @@ void SmokeTour::BuildSteps() {
   qint64 placeFrom = 0;
   for (const Step& step : steps_) placeFrom = std::max(placeFrom, step.frame);
   BuildPlaceSteps(placeFrom + 20);
-  // A practice battle once everything before it is done.
   qint64 last = 0;
   for (const Step& step : steps_) last = std::max(last, step.frame);
+  BuildStatusSteps(last + 10);
+  for (const Step& step : steps_) last = std::max(last, step.frame);
+  BuildSettingSteps(last + 20);
+  // A practice battle once everything before it is done.
+  for (const Step& step : steps_) last = std::max(last, step.frame);
   BattleSteps(last + 20);
+  QuestSteps(last + 20);
+}
+
+void SmokeTour::QuestSteps(qint64 frame) {
+  // One step after another, each once the one before it has run.
+  auto stage = std::make_shared<int>(0);
+  const qint64 deadline = frame + 30 * 150;
+  auto then = [this, stage, frame, deadline](int after, QString what, std::function<bool()> ready,
+                                             qint64 delay, std::function<void()> run) {
+    When(
+        frame, deadline, std::move(what),
+        [stage, after, ready = std::move(ready)] { return *stage == after && ready(); }, delay,
+        [stage, run = std::move(run)] {
+          ++*stage;
+          run();
+        });
+  };
+  auto always = [] { return true; };
+  auto practice = [] {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene != nullptr ? scene->FindFirstActive<PracticeBattle>() : nullptr;
+  };
+  const QString skip = paths::QUEST_CARD + "/waitPanel/skipBtn";
+  const QString close = paths::ADVENTURE_RESULT + "/closeBtn";
+  then(
+      0, "the practice battle is over",
+      [this, practice] {
+        PracticeBattle* p = practice();
+        return p != nullptr && p->result.has_value() && !ActiveAt(paths::BATTLE);
+      },
+      10, [this] { Press(Tab("quest")); });
+  then(1, "the quest tab", always, 1, [this] { Release(Tab("quest")); });
+  // The first place's row opens its place screen; its close button goes back.
+  then(2, "the first place's row", always, 6, [this] { Press(paths::QUEST_PLACE); });
+  then(3, "the first place's row lets go", always, 1, [this] { Release(paths::QUEST_PLACE); });
+  then(
+      4, "the place panel opens", [this] { return ActiveAt(paths::QUEST_PLACE_PANEL); }, 20,
+      [this] {
+        Shot("quest-place");
+        Press(paths::QUEST_PLACE_PANEL + "/header/backBtn");
+      });
+  then(5, "the place panel's close button", always, 1,
+       [this] { Release(paths::QUEST_PLACE_PANEL + "/header/backBtn"); });
+  then(
+      6, "the place panel closes", [this] { return !ActiveAt(paths::QUEST_PLACE_PANEL); }, 2,
+      [this] { Check(StartDebugAdventure(1), "an adventure starts at the first place"); });
+  then(
+      7, "the adventure's card shows on its place", [this] { return ActiveAt(paths::QUEST_CARD); },
+      10,
+      [this] {
+        Shot("quest-running");
+        window_.resize(1180, 820);
+      });
+  then(8, "the wide map", always, 10, [this] {
+    Shot("quest-wide");
+    window_.resize(390, 844);
+  });
+  then(9, "the skip button", always, 10, [this, skip] { Press(skip); });
+  then(10, "the skip button lets go", always, 1, [this, skip] { Release(skip); });
+  then(
+      11, "the skip asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
+      [this] {
+        Shot("quest-skip");
+        Press(paths::CONFIRM_OK);
+      });
+  then(12, "the skip is confirmed", always, 1, [this] { Release(paths::CONFIRM_OK); });
+  then(
+      13, "the adventure run opens", [this] { return ActiveAt(paths::BATTLE); }, 2,
+      [this] {
+        engine::GameObject* speed = bridge_.GetScene().Find(paths::BATTLE_SPEED.toStdString());
+        auto* toggle = speed != nullptr ? speed->GetComponent<engine::Toggle>() : nullptr;
+        Check(toggle != nullptr, "the battle has its speed toggle");
+        if (toggle != nullptr) toggle->SetIsOn(true);
+      });
+  // The place's traps and chests are drawn by chance: an event is shot when one comes.
+  then(
+      14, "an event or the battle shows",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        return ActiveAt(paths::ADVENTURE_EVENT) ||
+               (enemies != nullptr && enemies->ChildCount() > 0);
+      },
+      8,
+      [this] {
+        if (ActiveAt(paths::ADVENTURE_EVENT)) Shot("adventure-event");
+      });
+  then(
+      15, "the adventure's battle is fought",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        return enemies != nullptr && enemies->ChildCount() > 0 && !ActiveAt(paths::ADVENTURE_EVENT);
+      },
+      20, [this] { Shot("adventure-battle"); });
+  then(
+      16, "the result sheet shows", [this] { return ActiveAt(paths::ADVENTURE_RESULT); }, 20,
+      [this, close] {
+        Shot("quest-result");
+        Press(close);
+      });
+  then(17, "the result sheet closes", always, 1, [this, close] { Release(close); });
+  then(18, "the map is back", always, 10, [this] {
+    Check(!ActiveAt(paths::ADVENTURE_RESULT) && !ActiveAt(paths::QUEST_CARD),
+          "closing the result removes the adventure");
+    Shot("quest-after");
+  });
+  // Two more places opened by their unlocks: the route unfolds.
+  then(19, "more places open", always, 4, [] {
+    for (PlaceUnlock& unlock : DB::Instance()->placeUnlocks) {
+      if (unlock.kind == PlaceUnlock::Kind::Place && unlock.val <= 3) unlock.unlocked = true;
+    }
+    QuestCtr::Instance()->ShowOpenPlaces(false);
+  });
+  then(20, "the route unfolds", always, 6, [this] { Shot("quest-route"); });
+  // The advert offer is due on a new game: its badge asks first.
+  then(
+      21, "the advert offer shows", [this] { return ActiveAt(paths::QUEST_AD); }, 2,
+      [this] { Press(paths::QUEST_AD); });
+  then(22, "the advert offer lets go", always, 1, [this] { Release(paths::QUEST_AD); });
+  then(
+      23, "the advert offer asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
+      [this] {
+        Shot("quest-advert");
+        Press(paths::CONFIRM_CANCEL);
+      });
+  then(24, "the advert question is cancelled", always, 1,
+       [this] { Release(paths::CONFIRM_CANCEL); });
 }
 
 void SmokeTour::BuildCraftingSteps(qint64 frame) {
@@ -317,6 +456,147 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
   At(multi + 34, [this] {
     Check(!ActiveAt(INVENTORY + "itemNumTxt"), "the materials tab hides the equipment counter");
     Shot("inventory-materials");
+  });
+}
+
+void SmokeTour::BuildStatusSteps(qint64 frame) {
+  const QString screen = paths::STATUS + "/";
+  // The page of the selected adventurer's details.
+  auto details = [this]() -> QQuickItem* {
+    std::vector<QQuickItem*> stack{window_.contentItem()};
+    while (!stack.empty()) {
+      QQuickItem* item = stack.back();
+      stack.pop_back();
+      if (item->objectName() == "statusDetails") return item;
+      for (QQuickItem* child : item->childItems()) stack.push_back(child);
+    }
+    return nullptr;
+  };
+  auto selected = [] {
+    const StatusCtr* status = StatusCtr::Instance();
+    return status != nullptr ? status->CurrentPlayer() : nullptr;
+  };
+  auto card = [this, screen](bool down) {
+    SceneObject* roster = bridge_.find(screen + "playerParent");
+    SceneObject* entry = roster != nullptr && roster->Children()->rowCount() > 1
+                             ? roster->Children()->at(1)
+                             : nullptr;
+    Mouse(entry, "the roster's second card", down);
+  };
+  TapAt(frame, Tab("status"));
+  At(frame + 6, [this, screen, selected] {
+    Check(ActiveAt(paths::STATUS) && selected() != nullptr,
+          "the status tab opens with an adventurer selected");
+  });
+  At(frame + 8, [card] { card(true); });
+  At(frame + 9, [card] { card(false); });
+  At(frame + 14, [this, selected] {
+    const PartyMgr* party = GameMgr::Instance()->partyMgr;
+    Check(selected() != nullptr && party->players.size() > 1 && selected() == party->players[1],
+          "tapping the second card selects that adventurer");
+    Shot("status");
+  });
+  TapAt(frame + 16, screen + "rightPanelParent/right");
+  At(frame + 22, [this, screen] {
+    Check(ActiveAt(screen + "itemView"), "a tap on a slot opens the item picker");
+    Shot("status-picker");
+  });
+  TapAt(frame + 24, screen + "itemView/equipBtn");
+  At(frame + 30, [this, screen, selected] {
+    Check(!ActiveAt(screen + "itemView") && selected() != nullptr &&
+              selected()->FindEquipped(Bodypart::right) != nullptr,
+          "the picked item is worn and the picker closes");
+    Shot("status-equipped");
+  });
+  // The party's positions lie below the slots: the page is scrolled to them.
+  At(frame + 31, [this, screen, details] {
+    QQuickItem* page = details();
+    QQuickItem* position = ViewOf(bridge_.find(screen + "tacticsPlayerBtns/pos5"));
+    Check(page != nullptr && position != nullptr, "the status page shows the party's positions");
+    if (page == nullptr || position == nullptr) return;
+    const auto* content = page->property("contentItem").value<QQuickItem*>();
+    const qreal y = position->mapToItem(content, QPointF(0, 0)).y();
+    page->setProperty("contentY", std::max<qreal>(0, y - 120));
+  });
+  TapAt(frame + 32, screen + "tacticsPlayerBtns/pos5");
+  At(frame + 35, [this] { Shot("status-party"); });
+  TapAt(frame + 36, screen + "tacticsPlayerBtns/pos5");
+  At(frame + 42, [this, screen] {
+    Check(ActiveAt(screen + "tacticsPlayerSelectPanel"),
+          "an emptied party position offers the adventurers outside the party");
+    Shot("status-chooser");
+  });
+  TapAt(frame + 44, screen + "tacticsPlayerSelectPanel/tacticsPlayerSelectParent/candidate");
+  At(frame + 50, [this, screen, details] {
+    const auto party = GameMgr::Instance()->partyMgr->Party();
+    Check(!ActiveAt(screen + "tacticsPlayerSelectPanel") && party.size() == 5 &&
+              party.back()->position == 5,
+          "the candidate takes the empty position");
+    if (QQuickItem* page = details()) page->setProperty("contentY", 0);
+    window_.resize(1180, 844);
+  });
+  At(frame + 58, [this] { Shot("status-wide"); });
+  At(frame + 60, [this] { window_.resize(390, 844); });
+}
+
+void SmokeTour::BuildSettingSteps(qint64 frame) {
+  TapAt(frame, Tab("setting"));
+  At(frame + 8, [this] {
+    Check(ActiveAt(paths::SETTING), "the settings tab opens its panel");
+    Shot("setting");
+  });
+  // A press on the middle of the effects' slider moves it there; letting go sets it.
+  TapAt(frame + 12, paths::SETTING + "/se");
+  At(frame + 18, [this] {
+    const float volume = SoundMgr::Instance()->SEVolume();
+    Check(volume > 0.0f && volume < 1.0f, "the effects' slider sets their volume when let go");
+  });
+  // Before place 45 is cleared the panel stays shut; after, it opens.
+  TapAt(frame + 22, SETTING_MENU + "rebirthMenuBtn");
+  At(frame + 28, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel waits for place 45's clear");
+    Shot("setting-rebirth-locked");
+    GameMgr::Instance()->Clear(SettingCtr::REBIRTH_PLACE_ID, 1);
+    SettingCtr::Instance()->Open();
+  });
+  TapAt(frame + 34, SETTING_MENU + "rebirthMenuBtn");
+  TapAt(frame + 40, REBIRTH_PANEL + "rebirthTgls/money");
+  At(frame + 46, [this] {
+    Check(ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel opens once place 45 is cleared");
+    Shot("setting-rebirth");
+    window_.resize(1000, 844);
+  });
+  At(frame + 52, [this] { Shot("setting-rebirth-wide"); });
+  TapAt(frame + 54, REBIRTH_PANEL + "closeBtn");
+  At(frame + 60, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel closes");
+    Shot("setting-wide");
+    window_.resize(390, 844);
+  });
+  // The developer panel, in a program started with it.
+  At(frame + 64, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Press(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 65, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Release(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 72, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Check(ActiveAt(paths::DEBUG_PANEL), "the settings screen opens the developer panel");
+    Shot("debug");
+    window_.resize(1000, 844);
+  });
+  At(frame + 78, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Shot("debug-wide");
+    window_.resize(390, 844);
+    // Its keys are the skin's own drawing: the close button is pressed as it would be.
+    engine::GameObject* close =
+        bridge_.GetScene().Find((paths::DEBUG_PANEL + "/closeBtn").toStdString());
+    if (close != nullptr) close->GetComponent<engine::Button>()->Click();
+    Check(!ActiveAt(paths::DEBUG_PANEL), "the developer panel closes");
   });
 }
 

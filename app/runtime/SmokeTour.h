@@ -71,8 +71,17 @@ class SmokeTour : public QObject {
   // The place screen from `frame` on: develop place 1 and gather there, buy at
   // place 2's shop, hire at place 3, and show the adventure set-up.
   void BuildPlaceSteps(qint64 frame);
+  // The status tab from `frame` on: select an adventurer, equip a slot through
+  // the picker, empty and fill a party position; at its own size and wide.
+  void BuildStatusSteps(qint64 frame);
+  // The settings from `frame` on: a volume moved and let go, the rebirth
+  // panel refused and then opened; at the screen's own size and wide.
+  void BuildSettingSteps(qint64 frame);
   // A practice battle at the first place: mid-fight, at the wave change, at the end.
   void BattleSteps(qint64 frame);
+  // An adventure at place 1 on the quest map, skipped for stones and played
+  // out at three times the speed up to its result.
+  void QuestSteps(qint64 frame);
 
   // The view that draws `object`, or null.
   QQuickItem* ViewOf(SceneObject* object) const;

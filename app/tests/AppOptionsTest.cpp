@@ -14,7 +14,7 @@ std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
                         "shots", "--fail-on-warnings", "--report-timing", "--mute", "--smoke",
-                        "--battle", "2", "--battle-x3"});
+                        "--battle", "2", "--battle-x3", "--start-adventure", "3", "--debug-panel"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->saveDir, "/tmp/s");
   EXPECT_EQ(options->frames, 300);
@@ -26,6 +26,8 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(options->smoke);
   EXPECT_EQ(options->battlePlace, 2);
   EXPECT_TRUE(options->battleFast);
+  EXPECT_EQ(options->adventurePlace, 3);
+  EXPECT_TRUE(options->debugPanel);
 }
 
 TEST(AppOptionsTest, ExportAndImportNameAFileAndExcludeEachOther) {
@@ -48,15 +50,18 @@ TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
   EXPECT_EQ(options->frames, -1);
   EXPECT_FALSE(options->fast);
   EXPECT_FALSE(options->failOnWarnings);
+  EXPECT_FALSE(options->debugPanel) << "never in a normal start";
   EXPECT_FALSE(options->mute);
   EXPECT_FALSE(options->smoke);
   EXPECT_EQ(options->battlePlace, 0);
+  EXPECT_EQ(options->adventurePlace, 0);
 }
 
 TEST(AppOptionsTest, RefusesABadCommandLine) {
-  for (QStringList args : {QStringList{"--frames", "0"}, QStringList{"--frames", "ten"},
-                           QStringList{"--frames"}, QStringList{"--nonsense"}, QStringList{"stray"},
-                           QStringList{"--battle", "0"}, QStringList{"--battle", "first"}}) {
+  for (QStringList args :
+       {QStringList{"--frames", "0"}, QStringList{"--frames", "ten"}, QStringList{"--frames"},
+        QStringList{"--nonsense"}, QStringList{"stray"}, QStringList{"--battle", "0"},
+        QStringList{"--battle", "first"}, QStringList{"--start-adventure", "0"}}) {
     QString error;
     EXPECT_FALSE(Parse(args, &error)) << args.join(' ').toStdString();
     EXPECT_FALSE(error.isEmpty()) << args.join(' ').toStdString();

@@ -13,6 +13,7 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
@@ -107,6 +108,32 @@ TEST_F(SceneBridgeTest, OnlyChangedWidgetsSignal) {
   changes.Clear();
   Frame();
   EXPECT_EQ(changes.Counts(), "panel/a=0 panel/b=0 panel/c=0");
+}
+
+// Each property raises its own signal, only when what it reads changed: a moving
+// rect does not make QML re-read its size, a recoloured label not its text.
+TEST_F(SceneBridgeTest, EachPropertySignalsOnlyItsOwnChange) {
+  auto& rect = scene_.Find("panel/a")->AddComponent<engine::RectTransform>();
+  auto* label = scene_.Find("panel/a")->GetComponent<engine::Label>();
+  Frame();
+  SceneObject* a = bridge_->find("panel/a");
+  SignalCounter heard;
+  heard.Watch("position", a->Rect(), &RectTransformState::positionChanged);
+  heard.Watch("size", a->Rect(), &RectTransformState::sizeChanged);
+  heard.Watch("rect", a->Rect(), &WidgetState::changed);
+  heard.Watch("text", a->Label(), &LabelState::textChanged);
+  heard.Watch("styledText", a->Label(), &LabelState::styledTextChanged);
+  heard.Watch("color", a->Label(), &LabelState::colorChanged);
+
+  rect.SetLocalPosition({10, 20, 0});
+  label->SetColor(engine::Color::Black());
+  Frame();
+  EXPECT_EQ(heard.Counts(), "color=1 position=1 rect=1 size=0 styledText=0 text=0");
+
+  heard.Clear();
+  label->SetText("あ");
+  Frame();
+  EXPECT_EQ(heard.Counts(), "color=0 position=0 rect=0 size=0 styledText=1 text=1");
 }
 
 TEST_F(SceneBridgeTest, WidgetsOfObjectsQmlNeverAskedForCostNothing) {

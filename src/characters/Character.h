@@ -20,11 +20,10 @@ class Skill;
 
 // Everything that fights: current hit points (observable, with the derived dead
 // flag), the status effects on it during a battle and the stream that reports
-// every applied damage or heal. Stats are never cached: TotalStatus is recomputed
-// from its sources on every read. At most one effect of each effect type is on a
-// character when effects are put on through StackStatusEffect. Characters are
-// held by shared pointer (the roster, a battle wave); they are neither copied
-// nor moved.
+// every applied damage or heal. TotalStatus always reads as summed from its
+// sources at the time of the call (a player keeps its sum until one changes). At most one effect of
+// each effect type is on a character when effects are put on through StackStatusEffect. Characters
+// are held by shared pointer (the roster, a battle wave); they are neither copied nor moved.
 class Character {
  public:
   // Damage never takes hit points above this, whatever the maximum.

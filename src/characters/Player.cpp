@@ -6,6 +6,7 @@
 #include "characters/Job.h"
 #include "characters/PartyMgr.h"
 #include "characters/StatMath.h"
+#include "characters/StatusEffect.h"
 #include "core/Enhancer.h"
 #include "data/DB.h"
 #include "engine/Log.h"
@@ -92,7 +93,47 @@ std::vector<Status> Player::ListStatus() const {
 }
 
 Status Player::TotalStatus() const {
-  return Status::Sum(ListStatus());
+  if (!totalKnown_ || !SameSources(totalFrom_)) {
+    total_ = Status::Sum(ListStatus());
+    KeepSources(totalFrom_);
+    totalKnown_ = true;
+  }
+  return total_;
+}
+
+bool Player::SameSources(const StatSources& s) const {
+  if (s.db != DB::Instance() || s.job != job || s.totalExp != totalExp ||
+      !(s.baseAttribute == baseAttribute) || s.worn.size() != equipDict.size()) {
+    return false;
+  }
+  size_t i = 0;
+  for (const auto& [bp, eq] : equipDict) {
+    if (s.worn[i].first != bp || s.worn[i].second != eq.get()) return false;
+    ++i;
+  }
+  i = 0;
+  for (const auto& ref : statusEffects) {
+    const StatusEffect* se = ref.Get();
+    if (se == nullptr) continue;
+    if (i >= s.effects.size() || s.effects[i].first != se || s.effects[i].second != se->skill) {
+      return false;
+    }
+    ++i;
+  }
+  return i == s.effects.size();
+}
+
+void Player::KeepSources(StatSources& s) const {
+  s.db = DB::Instance();
+  s.job = job;
+  s.totalExp = totalExp;
+  s.baseAttribute = baseAttribute;
+  s.worn.clear();
+  for (const auto& [bp, eq] : equipDict) s.worn.emplace_back(bp, eq.get());
+  s.effects.clear();
+  for (const auto& ref : statusEffects) {
+    if (const StatusEffect* se = ref.Get()) s.effects.emplace_back(se, se->skill);
+  }
 }
 
 std::vector<const Skill*> Player::GetSkills() const {

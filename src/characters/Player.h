@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/Attribute.h"
@@ -58,6 +59,9 @@ class Player : public Character {
   // Base, each worn item, the job bonuses reached, each effect on the player.
   // Passive skills are not here: they count only for the party's bonuses.
   std::vector<Status> ListStatus() const;
+  // The sum of ListStatus, kept from the last call while none of its sources
+  // (job, experience, base attributes, worn items, effects on the player) changed:
+  // a battle reads it on every hit.
   Status TotalStatus() const override;
   std::vector<const Skill*> GetSkills() const override;
   engine::SpriteRef GetSprite() const override;
@@ -98,6 +102,23 @@ class Player : public Character {
  private:
   // Wearable slots are right..acc; anything else fits nothing.
   static bool IsWearable(Bodypart bp);
+
+  // What TotalStatus was last summed from. Items and effects count by identity:
+  // a worn item's template and affixes never change once it exists.
+  struct StatSources {
+    const void* db = nullptr;
+    const Job* job = nullptr;
+    int32_t totalExp = 0;
+    Attribute baseAttribute;
+    std::vector<std::pair<Bodypart, const Equip*>> worn;
+    std::vector<std::pair<const void*, const void*>> effects;  // effect, its skill
+  };
+  bool SameSources(const StatSources& s) const;
+  void KeepSources(StatSources& s) const;
+
+  mutable bool totalKnown_ = false;
+  mutable StatSources totalFrom_;
+  mutable Status total_;
 };
 
 }  // namespace tabiji

@@ -1,7 +1,11 @@
 #include "core/GameMgr.h"
 
 #include <algorithm>
+#include <deque>
+#include <map>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
@@ -11,11 +15,14 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "items/Affix.h"
 #include "items/Equip.h"
+#include "items/EquipBase.h"
 #include "items/Ingredient.h"
 #include "items/IngredientBase.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
+#include "town/QuestCtr.h"
 #include "ui/Confirm.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SoundMgr.h"
@@ -80,7 +87,7 @@ void GameMgr::HandleRewardBasedVideoRewarded(const engine::AdReward& /*reward*/)
   StartRoutine(Enhancer::DelayMethod(this, VIDEO_REWARD_DELAY, [this] {
     stone += VIDEO_REWARD_STONE;
     SaveMgr::Instance()->SaveStone();
-    // The quest screen's stone counter refreshes itself when it lands with its screen.
+    if (QuestCtr* quest = QuestCtr::Instance()) quest->ShowStone();
     NortifyMgr::Instance()->Do("<sprite=1>を" + std::to_string(VIDEO_REWARD_STONE) + "個入手",
                                nullptr);
   }));
@@ -237,7 +244,7 @@ void GameMgr::NewGame() {
   }
 }
 
-bool GameMgr::Rebirth() {
+bool GameMgr::Rebirth(std::function<void()> done) {
   SaveMgr* save = SaveMgr::Instance();
   // What the rebirth replaces, to put back when its save fails.
   const auto players = partyMgr->players;
@@ -258,6 +265,7 @@ bool GameMgr::Rebirth() {
     GenFirstParty();
     save->DoRebirth();
     action.Commit();
+    if (done) done();
     return true;
   } catch (const engine::SaveStoreError& e) {
     partyMgr->players = players;
@@ -265,7 +273,7 @@ bool GameMgr::Rebirth() {
     for (const auto& [stack, num] : stacks) stack->num = num;
     money = oldMoney;
     rebirthPoint = oldRebirthPoint;
-    save->ReportFailure(e, [this] { Rebirth(); });
+    save->ReportFailure(e, [this, done] { Rebirth(done); });
     return false;
   }
 }
@@ -324,12 +332,36 @@ void GameMgr::Resume() {
 void GameMgr::RelinkWornEquipment() {
   // Saved players carry copies of what they wore; each slot takes the first
   // matching inventory item nobody wears yet, player by player, slot by slot.
+  // Two pieces match when they share a template and the same affixes (a
+  // multiset: {4, 4} is not {4, 7}). The free pieces are grouped by that once,
+  // in inventory order, so the pass takes time in proportion to the save.
+  using Match = std::pair<int32_t, std::vector<int32_t>>;  // template id (-1: none), affix ids
+  auto matchOf = [](const Equip& e) {
+    Match m{e.equipBase != nullptr ? e.equipBase->id : -1, {}};
+    m.second.reserve(e.affixes.size());
+    for (const Affix* a : e.affixes) m.second.push_back(a != nullptr ? a->id : -1);
+    std::sort(m.second.begin(), m.second.end());
+    return m;
+  };
+  std::unordered_set<const Equip*> worn;
+  for (const auto& player : partyMgr->players) {
+    if (player == nullptr) continue;
+    for (const auto& [slot, eq] : player->equipDict) worn.insert(eq.get());
+  }
+  std::map<Match, std::deque<std::shared_ptr<Equip>>> free;
+  for (const auto& item : inventoryMgr->items) {
+    auto eq = std::dynamic_pointer_cast<Equip>(item);
+    if (eq != nullptr && !worn.contains(eq.get())) free[matchOf(*eq)].push_back(std::move(eq));
+  }
   for (auto& player : partyMgr->players) {
     auto saved = std::move(player->equipDict);
     player->equipDict.clear();
     for (const auto& [slot, copy] : saved) {
       if (!copy) continue;
-      if (auto own = inventoryMgr->FindNotEquipped(*copy)) player->equipDict[slot] = own;
+      auto match = free.find(matchOf(*copy));
+      if (match == free.end() || match->second.empty()) continue;
+      player->equipDict[slot] = std::move(match->second.front());
+      match->second.pop_front();
     }
   }
 }

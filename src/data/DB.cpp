@@ -32,25 +32,34 @@ void LogError(const std::string& line) {
   engine::Log::Error(CHANNEL, line);
 }
 
-// The first record whose id matches, else the first record with a log line.
-template <class T, class Pred>
-T* FindOrFirst(std::vector<T>& list, Pred matches, const std::string& notFound) {
-  for (T& record : list) {
-    if (matches(record)) return &record;
+// The first record of `id` through the list's index, else by a walk of the list
+// (a list changed after Init), else the first record with the line `notFound()`.
+template <class T, class Message>
+T* FindById(std::vector<T>& list, const DB::IdIndex& index, int32_t id, Message notFound) {
+  if (auto it = index.find(id);
+      it != index.end() && it->second < list.size() && list[it->second].id == id) {
+    return &list[it->second];
   }
-  LogError(notFound);
+  for (T& record : list) {
+    if (record.id == id) return &record;
+  }
+  LogError(notFound());
   return list.empty() ? nullptr : &list.front();
 }
 
-template <class T>
-T* FindById(std::vector<T>& list, int32_t id, const std::string& notFound) {
-  return FindOrFirst(
-      list, [id](const T& r) { return r.id == id; }, notFound);
+template <class T, class Message>
+const T* FindById(const std::vector<T>& list, const DB::IdIndex& index, int32_t id,
+                  Message notFound) {
+  return FindById(const_cast<std::vector<T>&>(list), index, id, notFound);
 }
 
+// Where each id first appears in `list`.
 template <class T>
-const T* FindById(const std::vector<T>& list, int32_t id, const std::string& notFound) {
-  return FindById(const_cast<std::vector<T>&>(list), id, notFound);
+DB::IdIndex IndexById(const std::vector<T>& list) {
+  DB::IdIndex index;
+  index.reserve(list.size());
+  for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i].id, i);
+  return index;
 }
 
 // The rows of the table component on the database's object; none (with a log
@@ -89,30 +98,58 @@ void DB::Init() {
   // Each list is complete before any record points into it; the order follows
   // what each record needs (skills before jobs, templates before recipes).
   for (const auto& row : lvRows) lvNeedExps.push_back(row._totalExp);
+  // Each list is indexed by id as soon as it is whole, so that building the
+  // records that point into it takes time in proportion to the tables.
+  affixes.reserve(affixRows.size());
   for (const auto& row : affixRows) affixes.emplace_back(row);
+  affixIndex_ = IndexById(affixes);
   skills.reserve(skillRows.size());
   for (const auto& row : skillRows) skills.emplace_back(row);
-  std::vector<const Skill*> allSkills;
-  for (const Skill& s : skills) allSkills.push_back(&s);
+  skillIndex_ = IndexById(skills);
+  std::unordered_map<int32_t, std::vector<const Skill*>> skillsByJob;
+  for (const Skill& s : skills) skillsByJob[s.jobId].push_back(&s);
+  static const std::vector<const Skill*> kNoSkills;
+  jobs.reserve(jobRows.size());
   for (const auto& row : jobRows) {
-    if (!row._name.empty()) jobs.emplace_back(row, allSkills);
+    if (row._name.empty()) continue;
+    auto own = skillsByJob.find(row._uid);
+    jobs.emplace_back(row, own != skillsByJob.end() ? own->second : kNoSkills);
   }
+  jobIndex_ = IndexById(jobs);
+  equipBases.reserve(equipmentRows.size());
   for (const auto& row : equipmentRows) {
     if (!row._name.empty()) equipBases.emplace_back(row);
   }
+  equipBaseIndex_ = IndexById(equipBases);
+  enemyKinds.reserve(enemyRows.size());
   for (const auto& row : enemyRows) {
     if (!row._kind.empty()) enemyKinds.emplace_back(row, *this);
   }
+  for (size_t i = 0; i < enemyKinds.size(); ++i) enemyKindIndex_.emplace(enemyKinds[i].kind, i);
+  places.reserve(placeRows.size());
   for (const auto& row : placeRows) {
     if (row._uid != 0) places.emplace_back(row);
   }
+  placeIndex_ = IndexById(places);
+  placeUnlocks.reserve(placeLvRows.size());
   for (const auto& row : placeLvRows) {
     if (row._uid > 0) placeUnlocks.emplace_back(row);
   }
+  hires.reserve(hireRows.size());
   for (const auto& row : hireRows) hires.emplace_back(row, *this);
+  hireIndex_ = IndexById(hires);
+  shops.reserve(shopRows.size());
   for (const auto& row : shopRows) shops.emplace_back(row, *this);
+  gathers.reserve(gatherRows.size());
   for (const auto& row : gatherRows) gathers.emplace_back(row);
+  gatherIndex_ = IndexById(gathers);
+  ingredientBases.reserve(ingredientRows.size());
   for (const auto& row : ingredientRows) ingredientBases.emplace_back(row);
+  for (size_t i = 0; i < ingredientBases.size(); ++i) {
+    ingredientIndex_.emplace(IngredientKey(ingredientBases[i].rank, ingredientBases[i].kind), i);
+    ingredientIdIndex_.emplace(ingredientBases[i].id, i);
+  }
+  recipes.reserve(recipeRows.size());
   for (const auto& row : recipeRows) {
     if (row._targetId != 0) recipes.emplace_back(row, *this);
   }
@@ -120,41 +157,48 @@ void DB::Init() {
 }
 
 const Job* DB::FindJob(int32_t id) const {
-  return FindById(jobs, id, "Not found job Id:" + std::to_string(id));
+  return FindById(jobs, jobIndex_, id, [id] { return "Not found job Id:" + std::to_string(id); });
 }
 
 const Skill* DB::FindSkill(int32_t id) const {
-  return FindById(skills, id, "Not found skill Id:" + std::to_string(id));
+  return FindById(skills, skillIndex_, id,
+                  [id] { return "Not found skill Id:" + std::to_string(id); });
 }
 
 const EquipBase* DB::FindEquipBase(int32_t id) const {
-  return FindById(equipBases, id, "Not found item Id:" + std::to_string(id));
+  return FindById(equipBases, equipBaseIndex_, id,
+                  [id] { return "Not found item Id:" + std::to_string(id); });
 }
 
 const Affix* DB::FindAffix(int32_t id) const {
-  return FindById(affixes, id, "Not found affix Id:" + std::to_string(id));
+  return FindById(affixes, affixIndex_, id,
+                  [id] { return "Not found affix Id:" + std::to_string(id); });
 }
 
 const Hire* DB::FindHire(int32_t id) const {
-  return FindById(hires, id, "Not found Id:" + std::to_string(id));
+  return FindById(hires, hireIndex_, id, [id] { return "Not found Id:" + std::to_string(id); });
 }
 
 const Gather* DB::FindGather(int32_t id) const {
-  return FindById(gathers, id, "Not found gather Id:" + std::to_string(id));
+  return FindById(gathers, gatherIndex_, id,
+                  [id] { return "Not found gather Id:" + std::to_string(id); });
 }
 
 Place* DB::FindPlace(int32_t id) {
-  return FindById(places, id, "Not found place");
+  return FindById(places, placeIndex_, id, [] { return std::string("Not found place"); });
 }
 
 const Place* DB::FindPlace(int32_t id) const {
-  return FindById(places, id, "Not found place");
+  return FindById(places, placeIndex_, id, [] { return std::string("Not found place"); });
 }
 
 const EnemyKind* DB::FindEnemyKindByString(const std::string& str) const {
-  return FindOrFirst(
-      const_cast<std::vector<EnemyKind>&>(enemyKinds),
-      [&](const EnemyKind& k) { return k.kind == str; }, "Not found kind:" + str);
+  if (auto it = enemyKindIndex_.find(str);
+      it != enemyKindIndex_.end() && it->second < enemyKinds.size()) {
+    return &enemyKinds[it->second];
+  }
+  LogError("Not found kind:" + str);
+  return enemyKinds.empty() ? nullptr : &enemyKinds.front();
 }
 
 const EnemyKind* DB::FindEnemyKindById(int32_t id) const {
@@ -164,17 +208,18 @@ const EnemyKind* DB::FindEnemyKindById(int32_t id) const {
 }
 
 const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
-  for (const IngredientBase& b : ingredientBases) {
-    if (b.id == id) return &b;
-  }
-  return nullptr;
+  auto it = ingredientIdIndex_.find(id);
+  return it != ingredientIdIndex_.end() ? &ingredientBases[it->second] : nullptr;
 }
 
 const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
-  for (const IngredientBase& b : ingredientBases) {
-    if (b.kind == kind && b.rank == rank) return &b;
-  }
-  return nullptr;
+  auto it = ingredientIndex_.find(IngredientKey(rank, kind));
+  return it != ingredientIndex_.end() ? &ingredientBases[it->second] : nullptr;
+}
+
+uint64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32) |
+         static_cast<uint32_t>(static_cast<int32_t>(kind));
 }
 
 std::vector<const Shop*> DB::FindShopItemsById(int32_t id) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "characters/Job.h"
@@ -35,6 +36,9 @@ class Player;
 // the records: a place's `point`, an unlock's `unlocked`, a recipe's `generateNum`.
 class DB : public SingletonComponent<DB>, public IEquipRecords {
  public:
+  // Where the first record of each id sits in its list.
+  using IdIndex = std::unordered_map<int32_t, size_t>;
+
   // Always craftable, whatever smithies are open.
   static constexpr int32_t ALWAYS_OPEN_RECIPES[] = {1, 5, 7, 9, 11, 26, 512};
 
@@ -117,6 +121,18 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<int32_t> lvNeedExps;
   std::vector<Gather> gathers;
   std::vector<IngredientBase> ingredientBases;
+
+  static uint64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
+  IdIndex jobIndex_;
+  IdIndex skillIndex_;
+  IdIndex equipBaseIndex_;
+  IdIndex affixIndex_;
+  IdIndex hireIndex_;
+  IdIndex gatherIndex_;
+  IdIndex placeIndex_;
+  IdIndex ingredientIdIndex_;
+  std::unordered_map<std::string, size_t> enemyKindIndex_;
+  std::unordered_map<uint64_t, size_t> ingredientIndex_;
 };
 
 }  // namespace tabiji

@@ -35,6 +35,7 @@ void Component::SetEnabled(bool enabled) {
   Scene& s = owner_->GetScene();
   if (enabled && !enabledNotified_) {
     enabledNotified_ = true;
+    s.QueueStart(*this);
     s.Guard("OnEnable", [this] { OnEnable(); });
   } else if (!enabled && enabledNotified_) {
     enabledNotified_ = false;
@@ -45,6 +46,7 @@ void Component::SetEnabled(bool enabled) {
 RoutineHandle Component::StartRoutine(Routine routine) {
   // A routine cannot run on an inactive or destroyed component, as in a real engine.
   if (destroyed_ || owner_ == nullptr || !owner_->ActiveInHierarchy()) return {};
+  owner_->GetScene().NoteRoutines(*this);
   return routines_.Start(std::move(routine));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,11 +53,14 @@ class Component : public std::enable_shared_from_this<Component> {
   void OnDestroyed(std::function<void()> action);
 
  protected:
+  // The frame hooks left as they are here tell the scene so the first time it
+  // calls them, and it stops calling them: a component with nothing to do each
+  // frame then costs the frame nothing.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { runsUpdate_ = false; }
+  virtual void LateUpdate() { runsLateUpdate_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -70,6 +74,11 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not since
   bool destroyed_ = false;
+  bool runsUpdate_ = true;
+  bool runsLateUpdate_ = true;
+  bool queuedStart_ = false;    // in the scene's list of components to start
+  bool inRoutineList_ = false;  // in the scene's list of components with routines
+  uint64_t creation_ = 0;       // the scene's creation order
   RoutineRunner routines_;
   std::vector<std::function<void()>> onDestroyed_;
 };

@@ -8,7 +8,19 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (changeHook_.list != nullptr) changeHook_.list->Unlink(*this);
+}
+
+void GameObject::SetName(std::string name) {
+  if (name == name_) return;
+  name_ = std::move(name);
+  NoteChange();
+}
+
+void GameObject::NoteChange() {
+  scene_->hierarchy_.Record(*this);
+}
 
 GameObject& GameObject::CreateChild(std::string name) {
   return scene_->CreateObject(std::move(name), this);
@@ -27,7 +39,9 @@ void GameObject::SetParent(GameObject* parent, int siblingIndex) {
   auto self = shared_from_this();
   auto& oldList = SiblingList();
   oldList.erase(std::remove(oldList.begin(), oldList.end(), self), oldList.end());
+  if (parent_ != nullptr) parent_->NoteChange();
   parent_ = parent;
+  if (parent_ != nullptr) parent_->NoteChange();
   auto& newList = SiblingList();
   if (siblingIndex < 0 || siblingIndex > static_cast<int>(newList.size())) {
     newList.push_back(self);
@@ -51,6 +65,7 @@ void GameObject::SetSiblingIndex(int index) {
   list.erase(std::remove(list.begin(), list.end(), self), list.end());
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, self);
+  if (parent_ != nullptr) parent_->NoteChange();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -91,6 +106,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
+  NoteChange();
   PropagateActivity(wasActive);
 }
 
@@ -102,6 +118,7 @@ void GameObject::PropagateActivity(bool wasActive) {
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(component);
+  NoteChange();
   scene_->Register(component);
 }
 

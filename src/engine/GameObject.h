@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ChangeList.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -26,7 +27,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   Scene& GetScene() const { return *scene_; }
 
   // Hierarchy.
@@ -71,8 +72,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class Scene;
   friend class Component;
+  friend class ChangeList<GameObject>;
 
   void AttachComponent(std::shared_ptr<Component> component);
+  // Enters this object in the scene's hierarchy changes (Scene::HierarchyChangedSince).
+  void NoteChange();
   std::vector<std::shared_ptr<GameObject>>& SiblingList() const;
   void PropagateActivity(bool wasActive);
 
@@ -83,6 +87,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<std::shared_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  ChangeList<GameObject>::Hook changeHook_;
 };
 
 template <class T, class... Args>

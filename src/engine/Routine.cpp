@@ -120,6 +120,7 @@ WaitAwaiter operator co_await(Routine&& r) {
 RoutineRunner::RoutineRunner(std::function<const Time*()> clock) : clock_(std::move(clock)) {}
 
 RoutineRunner::~RoutineRunner() {
+  stepping_ = 0;  // nothing steps a runner that is going away
   StopAll();
 }
 
@@ -191,16 +192,21 @@ void RoutineRunner::StepEndOfFrame() {
 }
 
 void RoutineRunner::StepPass(bool endOfFrame) {
-  // Routines started during this pass wait for the next one.
-  auto snapshot = routines_;
-  for (auto& state : snapshot) {
+  // Routines started during this pass wait for the next one; ended ones are
+  // collected after it, so the list holds still meanwhile and no frame copies it.
+  const size_t count = routines_.size();
+  ++stepping_;
+  for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+    std::shared_ptr<RoutineState> state = routines_[i];
     if (state->Done()) continue;
     if (Ready(*state, endOfFrame)) Resume(state);
   }
+  --stepping_;
   Collect();
 }
 
 void RoutineRunner::Collect() {
+  if (stepping_ > 0) return;
   for (auto it = routines_.begin(); it != routines_.end();) {
     auto& state = *it;
     if (state->Done() && !state->running) {

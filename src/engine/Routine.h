@@ -143,6 +143,7 @@ class RoutineRunner {
 
   std::function<const Time*()> clock_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  int stepping_ = 0;  // inside StepPass: collecting waits until it ends
 };
 
 }  // namespace engine

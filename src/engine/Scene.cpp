@@ -13,6 +13,11 @@ Scene*& CurrentScene() {
   return current;
 }
 
+bool ByCreation(const std::pair<uint64_t, std::weak_ptr<Component>>& a,
+                const std::pair<uint64_t, std::weak_ptr<Component>>& b) {
+  return a.first < b.first;
+}
+
 template <class T>
 void ForEachLive(std::vector<std::weak_ptr<T>>& list, size_t count, const auto& f) {
   for (size_t i = 0; i < count && i < list.size(); ++i) {
@@ -54,6 +59,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
   object->parent_ = parent;
   if (parent != nullptr) {
     parent->children_.push_back(object);
+    parent->NoteChange();
   } else {
     roots_.push_back(object);
   }
@@ -85,6 +91,7 @@ GameObject& Scene::Instantiate(const Template& tmpl, GameObject* parent) {
 }
 
 void Scene::Register(const std::shared_ptr<Component>& component) {
+  component->creation_ = ++created_;
   components_.push_back(component);
   if (!component->owner_->ActiveInHierarchy()) return;  // woken on first activation
   if (batchDepth_ > 0) {
@@ -110,6 +117,7 @@ void Scene::Awaken(Component& c) {
   if (c.enabled_ && !c.enabledNotified_ && !c.destroyed_ && !c.owner_->destroyPending_ &&
       c.owner_->ActiveInHierarchy()) {
     c.enabledNotified_ = true;
+    QueueStart(c);
     Guard("OnEnable", [&] { c.OnEnable(); });
   }
 }
@@ -127,6 +135,7 @@ void Scene::NotifyActivity(GameObject& object, bool active) {
         }
       } else if (c->enabled_ && !c->enabledNotified_) {
         c->enabledNotified_ = true;
+        QueueStart(*c);
         Guard("OnEnable", [&] { c->OnEnable(); });
       }
     }
@@ -176,6 +185,7 @@ void Scene::ReleaseObject(GameObject& object) {
   for (size_t i = 0; i < subtree.size(); ++i) {
     for (auto& child : subtree[i]->children_) subtree.push_back(child.get());
   }
+  freed_ += subtree.size();
   for (GameObject* o : subtree) {
     o->destroyPending_ = true;
     for (size_t i = 0; i < o->components_.size(); ++i) {
@@ -186,12 +196,19 @@ void Scene::ReleaseObject(GameObject& object) {
   auto self = object.shared_from_this();  // keep alive until unlinked
   auto& list = object.SiblingList();
   list.erase(std::remove(list.begin(), list.end(), self), list.end());
+  if (object.parent_ != nullptr) object.parent_->NoteChange();
+}
+
+void Scene::HierarchyChangedSince(uint64_t serial, std::vector<GameObject*>& out) const {
+  hierarchy_.ChangedSince(serial, out, [](const GameObject&) { return true; });
 }
 
 void Scene::FlushDestroyed() {
   while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
-    auto components = std::move(pendingDestroyComponents_);
-    pendingDestroyComponents_.clear();
+    // Swapped with lists kept for the purpose, so no frame allocates for this.
+    auto& components = destroyingComponents_;
+    components.swap(pendingDestroyComponents_);
+    releasedAny_ = releasedAny_ || !components.empty() || !pendingDestroyObjects_.empty();
     for (auto& weak : components) {
       auto c = weak.lock();
       if (!c || c->destroyed_) continue;
@@ -199,13 +216,80 @@ void Scene::FlushDestroyed() {
       if (c->owner_ != nullptr) {
         auto& list = c->owner_->components_;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        c->owner_->NoteChange();
       }
     }
-    auto objects = std::move(pendingDestroyObjects_);
-    pendingDestroyObjects_.clear();
+    components.clear();
+    auto& objects = destroyingObjects_;
+    objects.swap(pendingDestroyObjects_);
     for (auto& weak : objects) {
       if (auto o = weak.lock()) ReleaseObject(*o);
     }
+    objects.clear();
+  }
+}
+
+void Scene::QueueStart(Component& c) {
+  if (c.started_ || c.queuedStart_) return;
+  c.queuedStart_ = true;
+  toStart_.emplace_back(c.creation_, c.weak_from_this());
+}
+
+void Scene::NoteRoutines(Component& c) {
+  if (c.inRoutineList_) return;
+  c.inRoutineList_ = true;
+  (inRoutinePass_ ? routineJoiners_ : routineOwners_).emplace_back(c.creation_, c.weak_from_this());
+  if (!inRoutinePass_) std::sort(routineOwners_.begin(), routineOwners_.end(), ByCreation);
+}
+
+void Scene::StartPass() {
+  // In creation order, as if every component were visited; those enabled by a
+  // Start wait for the next frame.
+  std::sort(toStart_.begin(), toStart_.end(), ByCreation);
+  const size_t n = toStart_.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto c = toStart_[i].second.lock();
+    if (!c) continue;
+    c->queuedStart_ = false;
+    if (!c->awoken_ || c->started_ || !c->IsActiveAndEnabled())
+      continue;  // queued again when enabled
+    c->started_ = true;
+    Guard("Start", [&] { c->Start(); });
+    if (c->runsUpdate_ || c->runsLateUpdate_) {
+      Entry entry{c->creation_, c};
+      ticking_.insert(std::upper_bound(ticking_.begin(), ticking_.end(), entry, ByCreation),
+                      std::move(entry));
+    }
+  }
+  toStart_.erase(toStart_.begin(), toStart_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void Scene::RoutinePass(bool endOfFrame) {
+  inRoutinePass_ = true;
+  for (size_t i = 0; i < routineOwners_.size(); ++i) {
+    auto c = routineOwners_[i].second.lock();
+    if (!c || c->destroyed_) continue;
+    Guard("routine", [&] {
+      if (endOfFrame) {
+        c->routines_.StepEndOfFrame();
+      } else {
+        c->routines_.Step();
+      }
+    });
+  }
+  inRoutinePass_ = false;
+  if (!routineJoiners_.empty()) {
+    routineOwners_.insert(routineOwners_.end(), routineJoiners_.begin(), routineJoiners_.end());
+    routineJoiners_.clear();
+    std::sort(routineOwners_.begin(), routineOwners_.end(), ByCreation);
+  }
+  if (endOfFrame) {
+    std::erase_if(routineOwners_, [](const Entry& e) {
+      auto c = e.second.lock();
+      if (c && !c->destroyed_ && c->routines_.HasAny()) return false;
+      if (c) c->inRoutineList_ = false;
+      return true;
+    });
   }
 }
 
@@ -229,32 +313,32 @@ void Scene::Tick(float realDeltaSeconds) {
   time_.unscaledTime += dt;
   ++time_.frameCount;
 
-  size_t n = components_.size();
-  ForEachLive(components_, n, [&](Component& c) {
-    if (c.awoken_ && !c.started_ && c.IsActiveAndEnabled()) {
-      c.started_ = true;
-      Guard("Start", [&] { c.Start(); });
-    }
-  });
-  ForEachLive(components_, n, [&](Component& c) {
-    if (c.started_ && c.IsActiveAndEnabled()) Guard("Update", [&] { c.Update(); });
-  });
-  ForEachLive(components_, components_.size(), [&](Component& c) {
-    if (!c.destroyed_) Guard("routine", [&] { c.routines_.Step(); });
-  });
+  StartPass();
+  size_t n = ticking_.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto c = ticking_[i].second.lock();
+    if (c && c->runsUpdate_ && c->IsActiveAndEnabled()) Guard("Update", [&] { c->Update(); });
+  }
+  RoutinePass(false);
   for (size_t i = 0; i < systems_.size(); ++i) {
     Guard("system", [&] { systems_[i]->Tick(*this); });
   }
-  ForEachLive(components_, n, [&](Component& c) {
-    if (c.started_ && c.IsActiveAndEnabled()) Guard("LateUpdate", [&] { c.LateUpdate(); });
-  });
-  ForEachLive(components_, components_.size(), [&](Component& c) {
-    if (!c.destroyed_) Guard("routine", [&] { c.routines_.StepEndOfFrame(); });
-  });
+  for (size_t i = 0; i < n; ++i) {
+    auto c = ticking_[i].second.lock();
+    if (c && c->runsLateUpdate_ && c->IsActiveAndEnabled()) {
+      Guard("LateUpdate", [&] { c->LateUpdate(); });
+    }
+  }
+  RoutinePass(true);
   FlushDestroyed();
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](const auto& w) { return w.expired(); }),
-                    components_.end());
+  std::erase_if(ticking_, [](const Entry& e) {
+    auto c = e.second.lock();
+    return !c || c->destroyed_ || (!c->runsUpdate_ && !c->runsLateUpdate_);
+  });
+  if (releasedAny_) {
+    std::erase_if(components_, [](const auto& w) { return w.expired(); });
+    releasedAny_ = false;
+  }
   inFrame_ = false;
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/ChangeList.h"
 #include "engine/GameObject.h"
 #include "engine/SceneSystem.h"
 #include "engine/Template.h"
@@ -21,6 +23,9 @@ namespace engine {
 //   2. Start for components that have not started yet;
 //   3. Update of every active and enabled component, in creation order;
 //   4. routines whose waits are over;
+// (each of these visits only the components that may have work in it: those
+// waiting to start, those whose Update or LateUpdate does something, those with
+// routines; so a frame costs what it does, not the size of the scene)
 //   5. scene systems (tweens, timer streams), in the order they were created;
 //   6. LateUpdate; 7. end-of-frame routines; 8. deferred destroys.
 // An exception thrown by game code in any of these is logged and the frame goes
@@ -67,6 +72,17 @@ class Scene {
   void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
   bool InFrame() const { return inFrame_; }
 
+  // Hierarchy changes, for a front end that mirrors objects: an object is listed
+  // (once, in the order of its latest change) when its name, active flag or list
+  // of components changed, or its list of children did (added, removed,
+  // reordered). Top-level objects changing places are not listed: compare
+  // RootObjects(). Costs the number of objects changed since `serial`.
+  uint64_t HierarchySerial() const { return hierarchy_.Serial(); }
+  void HierarchyChangedSince(uint64_t serial, std::vector<GameObject*>& out) const;
+  // Objects freed so far; a mirror that holds objects weakly sweeps for gone
+  // ones only when this moved.
+  uint64_t FreedObjectCount() const { return freed_; }
+
   // A per-scene service, created on first use and ticked every frame.
   template <class T>
   T& System();
@@ -76,6 +92,12 @@ class Scene {
   friend class Component;
 
   void Register(const std::shared_ptr<Component>& component);
+  // `component` has just been enabled; it starts at the next frame if it has not.
+  void QueueStart(Component& component);
+  // `component` has started a routine: the routine passes visit it from now on.
+  void NoteRoutines(Component& component);
+  void StartPass();
+  void RoutinePass(bool endOfFrame);
   void Awaken(Component& component);
   void BeginBatch() { ++batchDepth_; }
   void EndBatch();
@@ -87,8 +109,22 @@ class Scene {
   static void LogHookFailure(const char* hook, const char* what);
 
   Time time_;
+  // Before the objects, so it outlives them.
+  ChangeList<GameObject> hierarchy_;
+  uint64_t freed_ = 0;
   std::vector<std::shared_ptr<GameObject>> roots_;
   std::vector<std::weak_ptr<Component>> components_;  // creation order
+  // The components each frame pass visits, by creation order where it matters.
+  using Entry = std::pair<uint64_t, std::weak_ptr<Component>>;  // creation order, component
+  std::vector<Entry> toStart_;
+  std::vector<Entry> ticking_;  // started, with an Update or LateUpdate that may act
+  std::vector<Entry> routineOwners_;
+  std::vector<Entry> routineJoiners_;  // started routines during a routine pass
+  bool inRoutinePass_ = false;
+  uint64_t created_ = 0;
+  bool releasedAny_ = false;
+  std::vector<std::weak_ptr<GameObject>> destroyingObjects_;
+  std::vector<std::weak_ptr<Component>> destroyingComponents_;
   std::vector<std::weak_ptr<Component>> pendingAwake_;
   std::vector<std::weak_ptr<GameObject>> pendingDestroyObjects_;
   std::vector<std::weak_ptr<Component>> pendingDestroyComponents_;

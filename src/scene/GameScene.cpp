@@ -13,8 +13,10 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     engine::GameObject& canvas = BuildCanvas(s);
     BuildMenu(canvas);
     BuildGenerate(canvas);
-    BuildPlace(canvas);
     BuildBattle(s, canvas);
+    BuildQuest(canvas);
+    BuildPlace(canvas);  // over the quest map's place background
+    if (options.debugPanel) BuildDebug(canvas);
     BuildNortify(canvas);  // last, so toasts and the dialog lie over every panel
   });
 }

@@ -17,6 +17,7 @@
 #include "town/AdvTimeTgl.h"
 #include "town/PlaceDetailBtn.h"
 #include "town/PlaceInfoCtr.h"
+#include "town/QuestCtr.h"
 #include "ui/CommonIcon.h"
 
 namespace tabiji {
@@ -259,7 +260,7 @@ void BuildHire(engine::GameObject& screen, Ctr& ctr) {
 void BuildPlace(engine::GameObject& canvas) {
   engine::GameObject* quest = canvas.Find("MenuCtr/menuPanels/quest");
   if (quest == nullptr) return;
-  // The quest map makes the panel (with the place's background) when it has one.
+  // The quest map makes the panel, with the place's background.
   engine::GameObject* screen = quest->Find("placeDetailPanel");
   if (screen == nullptr) {
     screen = &scene::Panel(*quest, "placeDetailPanel", {});
@@ -268,10 +269,11 @@ void BuildPlace(engine::GameObject& canvas) {
   }
   auto& ctr = screen->AddComponent<PlaceInfoCtr>();
   if (engine::GameObject* map = quest->Find("map")) ctr.mapPanel = map;
+  if (auto* questCtr = quest->GetComponent<QuestCtr>()) {
+    questCtr->placeInfoCtr = &ctr;
+    ctr.questLink = questCtr;
+  }
 
-  // Drawn by the screen's skin, behind everything.
-  ctr.placeBg = &scene::SkinnedPicture(*screen, "placeBg");
-  scene::Stretch(ctr.placeBg->GetGameObject());
   engine::GameObject& header = scene::Panel(*screen, "header", {});
   scene::Anchor(header, {0, 1}, {1, 1}, {0.5f, 1}, {0, HEADER});
   engine::Button& back = scene::TextButton(header, "backBtn", BACK, "戻る");

@@ -10,6 +10,10 @@ class Scene;
 
 namespace tabiji {
 
+class AdventureCtr;
+class AdventureEventCtr;
+class ItemView;
+
 // The pieces BuildGameScene puts together, one file each.
 
 // The managers without a screen of their own: game manager (with party and
@@ -33,7 +37,33 @@ void BuildPlace(engine::GameObject& canvas);
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
 
+// The item list with its sorts, multi-selection, details and favourite mark,
+// as object "itemView" of `screen`.
+ItemView& BuildItemView(engine::GameObject& screen);
+
+// The status screen on its main panel: roster, details, slots, skills, party.
+void BuildStatus(engine::GameObject& panel);
+// The running adventure's small view on the quest map: the time left, stop and
+// skip while running, finish once complete.
+engine::Template QuestAdventureTemplate();
+// The event panel of the adventure run's screen and the player of its events.
+AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent);
+// The adventure run over `canvas`: on the battle screen (built before it) the
+// place's backdrop and the event panel, and the result panel with its entry
+// templates. The quest map and its panel are wired by whoever holds them.
+AdventureCtr& BuildAdventureRun(engine::GameObject& canvas);
+
+// The quest map on the menu's panel "quest", the money and stone counters over
+// every main panel, and the adventure run's screen over the canvas.
+void BuildQuest(engine::GameObject& canvas);
+
 // The inventory screen on its main panel: category tabs, the item list and discard.
 void BuildInventory(engine::GameObject& panel);
+
+// The settings screen on its main panel: volumes, help, quit, bulk discard,
+// export and import of the save, and the rebirth panel.
+void BuildSetting(engine::GameObject& panel);
+// The developer panel over the screens, opened from the settings screen.
+void BuildDebug(engine::GameObject& canvas);
 
 }  // namespace tabiji

@@ -18,7 +18,6 @@
 #include "engine/reactive/Observables.h"
 #include "engine/save/SaveStore.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
@@ -73,7 +72,6 @@ void PlaceInfoCtr::Init(Place& place) {
   if (engine::GameObject* map = mapPanel.Get()) map->SetActive(false);
   GetGameObject().SetActive(true);
   selectedPlace_ = &place;
-  if (engine::Image* bg = placeBg.Get()) bg->SetSprite(place.GetSprite());
   if (engine::Label* name = placeName.Get()) name->SetText(place.name);
   SetPointTxt();
   HidePanels();

@@ -14,7 +14,6 @@
 #include "town/PlaceUnlock.h"
 
 namespace engine {
-class Image;
 class Label;
 class Toggle;
 }  // namespace engine
@@ -67,8 +66,6 @@ class PlaceInfoCtr : public engine::Component, public IPlaceScreen {
   engine::Ref<engine::GameObject> hirePanel;
   engine::Template placeDetailBtnPrefab;
   engine::Ref<engine::GameObject> placeDetailBtnParent;
-  // The place's picture, drawn large and faint behind the screen.
-  engine::Ref<engine::Image> placeBg;
   engine::Ref<engine::Label> placeName;
   engine::Ref<engine::Label> havePointTxt;
   engine::Ref<engine::Label> advTimeTxt;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/Job.h"
@@ -107,6 +109,35 @@ TEST_F(PlayerTest, LevelFollowsExperience) {
   EXPECT_EQ(db->NextLv(p), 0);  // the top level
   p.AddExp(2147483647);
   EXPECT_EQ(p.totalExp, 2147483647);  // saturates
+}
+
+// The total is kept between reads; each change of a source must show at once.
+TEST_F(PlayerTest, TotalFollowsEveryChangeOfItsSources) {
+  Player p(Attribute(2, 0, 1, 3, 0), 1, "リク");
+  auto sword = Own(1);
+  auto other = Own(20);
+  auto& se = scene.CreateObject("StatusEffect").AddComponent<StatusEffect>();
+  se.Init(db->FindSkill(5));
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"experience", [&] { p.AddExp(10); }},
+      {"base attribute", [&] { p.baseAttribute.str += 4; }},
+      {"item worn", [&] { p.equipDict[BP::right] = sword; }},
+      {"item swapped", [&] { p.equipDict[BP::right] = other; }},
+      {"effect put on", [&] { p.AddStatusEffect(se); }},
+      {"effect gone",
+       [&] {
+         scene.Destroy(se);
+         scene.FlushDestroyed();
+       }},
+      {"item taken off", [&] { p.Remove(BP::right); }},
+      {"job", [&] { p.job = db->FindJob(2); }},
+  };
+  for (const auto& [what, change] : changes) {
+    const Status before = p.TotalStatus();
+    change();
+    EXPECT_EQ(p.TotalStatus(), Status::Sum(p.ListStatus())) << what;
+    EXPECT_NE(p.TotalStatus(), before) << what;
+  }
 }
 
 TEST_F(PlayerTest, ListStatusOrderAndTotal) {

@@ -60,6 +60,31 @@ TEST(SceneTest, LifecycleRunsInOrder) {
   EXPECT_EQ(j, (Journal{"p.OnDisable", "p.OnEnable", "p.Update", "p.OnDisable", "p.OnDestroy"}));
 }
 
+// Frames visit only components with work to do, yet hooks still run in
+// creation order: here three probes start in three different frames (one
+// enabled late, one on an object shown late), among components without hooks.
+TEST(SceneTest, HooksKeepCreationOrderWhateverFrameEachStartedIn) {
+  Journal j;
+  Scene scene;
+  for (int i = 0; i < 50; ++i) scene.CreateObject("idle").AddComponent<Sibling>();
+  GameObject& a = scene.CreateObject("a");
+  GameObject& b = scene.CreateObject("b");
+  b.SetActive(false);
+  GameObject& c = scene.CreateObject("c");
+  a.AddComponent<Probe>(j, "a");
+  b.AddComponent<Probe>(j, "b");
+  Probe& late = c.AddComponent<Probe>(j, "c");
+  late.SetEnabled(false);
+  scene.Tick(0.1f);
+  late.SetEnabled(true);
+  scene.Tick(0.1f);
+  b.SetActive(true);
+  scene.Tick(0.1f);
+  j.clear();
+  scene.Tick(0.1f);
+  EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "c.Update"}));
+}
+
 TEST(SceneTest, BatchDefersCreationHooksUntilTheSubtreeIsBuilt) {
   Journal j;
   Scene scene;

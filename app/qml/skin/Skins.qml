@@ -60,8 +60,72 @@ QtObject {
             skin: InventoryChip {}
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: InventoryChip {} },
+        // The quest map, its places and the running adventure's card.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest"; skin: QuestPanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*"
+            later: true
+            skin: QuestPlace {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*/advSlot/QuestAdventure"
+            later: true
+            skin: QuestCard {}
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*/advSlot/QuestAdventure/*/*"
+            later: true
+            skin: QuestCardButton {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/adBtn"; skin: QuestAdBadge {} },
+        SkinEntry { path: "Canvas/MenuCtr/statusBar"; skin: StatusBar {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/bg"
+            skin: PlaceBackdrop {}
+        },
+        // The result of an adventure, over the map.
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel"; skin: ResultSheet {} },
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel/closeBtn"; skin: CraftButton {} },
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel/retryBtn"; skin: DialogButton {} },
+        // The status screen: roster cards, buttons, party positions, and its
+        // item picker (the inventory's list and chips) and party chooser as sheets.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status"; skin: StatusScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/playerParent/playerTgl"; later: true; skin: StatusCard {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/autoEquipBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/allRemoveBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/dismissBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerBtns/*"; skin: StatusPosition {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel"; skin: StatusChooser {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel/tacticsPlayerSelectParent/candidate"
+            later: true
+            skin: StatusCard {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel/closeBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView"; skin: StatusPicker {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/equipBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/closeBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/sortTgls/*"; skin: InventoryChip {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/favoriteTgl"; skin: InventoryChip {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/status/itemView/itemTglParent/itemTgl"
+            later: true
+            skin: InventoryEntry {}
+        },
+        // The settings screen and its rebirth panel.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting"; skin: SettingScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/bgm"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/se"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/menu/*"; skin: SettingButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel"; skin: RebirthPanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/rebirthTgls/*"
+            skin: RebirthBonus {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/*"; skin: SettingButton {} },
+        // The developer panel, only in a scene built with it.
+        SkinEntry { path: "Canvas/DebugCtr"; later: true; skin: DebugPanel {} },
         // The place screen: its backdrop, menu rows, set-up choices, cards and buttons.
-        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/placeBg"; skin: PlaceBackdrop {} },
         SkinEntry {
             path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/placeDetailBtnParent/placeDetailBtn"
             later: true

@@ -9,6 +9,7 @@ Widget::Widget() : alive_(std::make_shared<bool>(true)) {}
 
 Widget::~Widget() {
   *alive_ = false;
+  if (changeHook_.list != nullptr) changeHook_.list->Unlink(*this);
 }
 
 void Widget::SetEnabled(bool enabled) {
@@ -21,7 +22,7 @@ void Widget::MarkChanged() {
   ++version_;
   // A standalone widget (unit tests) or one already destroyed has no journal.
   if (!HasGameObject() || IsDestroyed()) return;
-  GetGameObject().GetScene().System<WidgetChanges>().Record(*this);
+  GetGameObject().GetScene().System<WidgetChanges>().changes_.Record(*this);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ChangeList.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ class Widget : public Component {
   // Counts this widget's state changes; starts at 0.
   uint64_t Version() const { return version_; }
   // The journal serial of the latest change (0: none recorded in a scene).
-  uint64_t LastChangeSerial() const { return lastSerial_; }
+  uint64_t LastChangeSerial() const { return changeHook_.serial; }
 
   void SetEnabled(bool enabled);
 
@@ -44,10 +45,10 @@ class Widget : public Component {
   std::shared_ptr<const bool> AliveFlag() const { return alive_; }
 
  private:
-  friend class WidgetChanges;
+  friend class ChangeList<Widget>;
 
   uint64_t version_ = 0;
-  uint64_t lastSerial_ = 0;
+  ChangeList<Widget>::Hook changeHook_;
   std::shared_ptr<bool> alive_;
 };
 
