@@ -191,6 +191,9 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
+  qint64 placeFrom = 0;
+  for (const Step& step : steps_) placeFrom = std::max(placeFrom, step.frame);
+  BuildPlaceSteps(placeFrom + 20);
   qint64 last = 0;
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BuildStatusSteps(last + 10);
@@ -238,10 +241,10 @@ void SmokeTour::QuestSteps(qint64 frame) {
       4, "the place panel opens", [this] { return ActiveAt(paths::QUEST_PLACE_PANEL); }, 20,
       [this] {
         Shot("quest-place");
-        Press(paths::QUEST_PLACE_PANEL + "/closeBtn");
+        Press(paths::QUEST_PLACE_PANEL + "/header/backBtn");
       });
   then(5, "the place panel's close button", always, 1,
-       [this] { Release(paths::QUEST_PLACE_PANEL + "/closeBtn"); });
+       [this] { Release(paths::QUEST_PLACE_PANEL + "/header/backBtn"); });
   then(
       6, "the place panel closes", [this] { return !ActiveAt(paths::QUEST_PLACE_PANEL); }, 2,
       [this] { Check(StartDebugAdventure(1), "an adventure starts at the first place"); });

@@ -70,6 +70,9 @@ class SmokeTour : public QObject {
   // The inventory from `frame` on: sort, pick, mark a favourite, discard one,
   // pick several; the screen at its own size and in a wide window.
   void BuildInventorySteps(qint64 frame);
+  // The place screen from `frame` on: develop place 1 and gather there, buy at
+  // place 2's shop, hire at place 3, and show the adventure set-up.
+  void BuildPlaceSteps(qint64 frame);
   // The status tab from `frame` on: select an adventurer, equip a slot through
   // the picker, empty and fill a party position; at its own size and wide.
   void BuildStatusSteps(qint64 frame);
