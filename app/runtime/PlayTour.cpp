@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QTextStream>
 #include <algorithm>
+#include <cstdio>
 
 #include "bridge/SceneBridge.h"
 #include "characters/PartyMgr.h"
@@ -13,11 +14,13 @@
 #include "data/Recipe.h"
 #include "engine/Scene.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
 #include "items/GenerateCtr.h"
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
 #include "runtime/ScenePaths.h"
+#include "town/QuestCtr.h"
 #include "ui/BodypartBtn.h"
 #include "ui/ItemIcon.h"
 #include "ui/SoundMgr.h"
@@ -28,6 +31,22 @@ namespace {
 
 const QString PICKER = paths::STATUS + "/itemView";
 const QString BGM_SLIDER = paths::SETTING + "/bgm";
+const QString PLACE_MENU = paths::QUEST_PLACE_PANEL + "/placeDetailBtnParent";
+const QString SET_UP = paths::QUEST_PLACE_PANEL + "/advPanel";
+const QString PLACE_BACK = paths::QUEST_PLACE_PANEL + "/header/backBtn";
+const QString SKIP = paths::QUEST_CARD + "/waitPanel/skipBtn";
+const QString RESULT_CLOSE = paths::ADVENTURE_RESULT + "/closeBtn";
+
+bool SpeedOn() {
+  engine::GameObject* speed = engine::Scene::Current()->Find(paths::BATTLE_SPEED.toStdString());
+  const auto* toggle = speed != nullptr ? speed->GetComponent<engine::Toggle>() : nullptr;
+  return toggle != nullptr && toggle->IsOn();
+}
+
+bool EnemiesShow() {
+  engine::GameObject* enemies = engine::Scene::Current()->Find(paths::BATTLE_ENEMIES.toStdString());
+  return enemies != nullptr && enemies->ChildCount() > 0;
+}
 
 QString Volume(float value) {
   return QString::number(value, 'f', 3);
@@ -157,9 +176,13 @@ void PlayTour::BuildPlay() {
       "the quest map shows at start", [this] { return hand_.ActiveAt(paths::Panel("quest")); }, 10,
       [this] {
         before_ = Snapshot();
+        if (const GameMgr* game = GameMgr::Instance(); game && game->inventoryMgr) {
+          carried_.assign(game->inventoryMgr->items.begin(), game->inventoryMgr->items.end());
+        }
         hand_.Check(!before_.empty(), "a new game has a party and an inventory");
         hand_.Shot("play-start");
       });
+  BuildAdventureSteps();
   BuildEquipSteps();
   BuildCraftSteps();
   BuildVolumeSteps();
@@ -178,8 +201,122 @@ void PlayTour::BuildPlay() {
                                     BodypartBtn::NameOf(static_cast<Bodypart>(slot_)).data()))),
                     "the first adventurer wears something new");
         hand_.Check(changed("volume bgm"), "the music's volume moved");
+        hand_.Check(changed("stones"), "the skip cost stones");
+        hand_.Check(changed("adventurer 0"), "the adventure brought experience");
+        hand_.Check(changed("cleared place 1"), "place 1 counts as cleared");
         hand_.Check(changed("equipment"), "the crafted piece is in the inventory");
         WriteNotes(after);
+      });
+}
+
+void PlayTour::TapChild(const QString& parent, int index) {
+  auto child = [this, parent, index]() -> SceneObject* {
+    engine::GameObject* list = hand_.Bridge().GetScene().Find(parent.toStdString());
+    if (list == nullptr) return nullptr;
+    std::vector<engine::GameObject*> shown;
+    for (const auto& c : list->Children()) {
+      if (!c->IsDestroyPending() && c->ActiveSelf()) shown.push_back(c.get());
+    }
+    const int at = index < 0 ? static_cast<int>(shown.size()) + index : index;
+    return at >= 0 && at < static_cast<int>(shown.size()) ? hand_.Bridge().Wrap(shown[at])
+                                                          : nullptr;
+  };
+  const QString what = QString("entry %1 of %2").arg(index).arg(parent);
+  Then(
+      what + " shows", [this, child] { return hand_.Shows(child()); }, 2,
+      [this, child, what] { hand_.Mouse(child(), what, true); });
+  Then(
+      what + " lets go", [] { return true; }, 1,
+      [this, child, what] { hand_.Mouse(child(), what, false); });
+}
+
+void PlayTour::BuildAdventureSteps() {
+  auto stones = std::make_shared<int32_t>(0);
+  Tap(paths::QUEST_PLACE, 2);
+  Then(
+      "the place screen opens", [this] { return hand_.ActiveAt(paths::QUEST_PLACE_PANEL); }, 10,
+      [this] { hand_.Shot("play-place"); });
+  TapChild(PLACE_MENU, 0);
+  Then(
+      "the adventure's set-up opens", [this] { return hand_.ActiveAt(SET_UP); }, 6, [] {});
+  // The longest exploration: the most events, so the likeliest find.
+  TapChild(SET_UP + "/advTimeTgls", -1);
+  Then(
+      "the time is chosen", [] { return true; }, 3, [this] { hand_.Shot("play-setup"); });
+  Tap(SET_UP + "/okBtn");
+  Then(
+      "the adventure starts",
+      [] {
+        const QuestCtr* quest = QuestCtr::Instance();
+        return quest != nullptr && quest->IsAdventureRunning();
+      },
+      4, [] {});
+  // Back to the map while the place screen is still up: from the set-up to the
+  // place's menu, from there to the map.
+  for (int i = 0; i < 2; ++i) {
+    auto back = std::make_shared<bool>(false);
+    Then(
+        "the place screen's back button", [] { return true; }, 2,
+        [this, back] {
+          *back = hand_.ActiveAt(PLACE_BACK);
+          if (*back) hand_.Mouse(PLACE_BACK, true);
+        });
+    Then(
+        "the back button lets go", [] { return true; }, 1,
+        [this, back] {
+          if (*back) hand_.Mouse(PLACE_BACK, false);
+        });
+  }
+  Then(
+      "the adventure's card shows on place 1", [this] { return hand_.ActiveAt(paths::QUEST_CARD); },
+      10,
+      [this, stones] {
+        *stones = GameMgr::Instance()->stone;
+        hand_.Shot("play-adventure");
+      });
+  Tap(SKIP);
+  Then(
+      "the skip asks first", [this] { return hand_.ActiveAt(paths::CONFIRM_DIALOG); }, 4,
+      [this] { hand_.Shot("play-skip"); });
+  Tap(paths::CONFIRM_OK);
+  Then(
+      "the adventure run opens", [this] { return hand_.ActiveAt(paths::BATTLE); }, 2,
+      [this, stones] {
+        hand_.Check(GameMgr::Instance()->stone < *stones, "the skip takes stones");
+      });
+  Tap(paths::BATTLE_SPEED);
+  Then(
+      "the speed toggle is on", [] { return SpeedOn(); }, 0, [] {}, 10);
+  // The place's traps and chests come by chance: an event is shot when one comes.
+  Then(
+      "an event or the battle shows",
+      [this] { return hand_.ActiveAt(paths::ADVENTURE_EVENT) || EnemiesShow(); }, 8,
+      [this] {
+        if (hand_.ActiveAt(paths::ADVENTURE_EVENT)) hand_.Shot("play-event");
+      },
+      30 * 120);
+  Then(
+      "the adventure's battle is fought",
+      [this] { return EnemiesShow() && !hand_.ActiveAt(paths::ADVENTURE_EVENT); }, 20,
+      [this] {
+        hand_.Check(SpeedOn(), "the battle runs at three times the speed");
+        hand_.Shot("play-battle");
+      },
+      30 * 120);
+  Then(
+      "the result sheet shows", [this] { return hand_.ActiveAt(paths::ADVENTURE_RESULT); }, 20,
+      [this] { hand_.Shot("play-result"); }, 30 * 120);
+  Tap(RESULT_CLOSE);
+  Then(
+      "the map is back", [this] { return !hand_.ActiveAt(paths::ADVENTURE_RESULT); }, 6,
+      [this] {
+        hand_.Check(!hand_.ActiveAt(paths::QUEST_CARD), "collecting the result ends the adventure");
+        for (const auto& item : GameMgr::Instance()->inventoryMgr->items) {
+          if (std::find(carried_.begin(), carried_.end(), item) == carried_.end()) {
+            found_.push_back(item);
+          }
+        }
+        hand_.Shot("play-collected");
       });
 }
 
@@ -198,16 +335,24 @@ void PlayTour::BuildEquipSteps() {
       [this] {
         const GameMgr* game = GameMgr::Instance();
         const Player& p = *game->partyMgr->players.front();
-        for (Bodypart bp : Player::BODYPARTS) {
-          for (const auto& item : game->inventoryMgr->Search(bp, p)) {
-            const auto* equip = dynamic_cast<const Equip*>(item.get());
-            if (equip != nullptr && game->partyMgr->WhoEquipped(*equip) == nullptr) {
-              worn_ = item;
-              slot_ = static_cast<int>(bp);
-              break;
+        // A piece the adventure found if one fits, else any piece nobody wears.
+        for (bool foundOnly : {true, false}) {
+          for (Bodypart bp : Player::BODYPARTS) {
+            for (const auto& item : game->inventoryMgr->Search(bp, p)) {
+              const auto* equip = dynamic_cast<const Equip*>(item.get());
+              const bool found = std::find(found_.begin(), found_.end(), item) != found_.end();
+              if (equip != nullptr && game->partyMgr->WhoEquipped(*equip) == nullptr &&
+                  (found || !foundOnly) && worn_ == nullptr) {
+                worn_ = item;
+                slot_ = static_cast<int>(bp);
+              }
             }
           }
-          if (worn_ != nullptr) break;
+        }
+        if (worn_ != nullptr && std::find(found_.begin(), found_.end(), worn_) == found_.end()) {
+          std::fprintf(stderr,
+                       "tabiji: play: the adventure found nothing to wear; a piece "
+                       "from the inventory goes on instead\n");
         }
         hand_.Check(worn_ != nullptr, "the inventory holds a piece the first adventurer can wear");
         hand_.Shot("play-status");
@@ -314,6 +459,7 @@ void PlayTour::BuildCheck() {
       [this] { return hand_.ActiveAt(paths::Panel("quest")); }, 10,
       [this] {
         hand_.Shot("check-start");
+        hand_.Check(!hand_.ActiveAt(paths::QUEST_CARD), "no adventure waits after the restart");
         const State saved = ReadNotes();
         hand_.Check(!saved.empty(), "the play run left its notes in " + notes_);
         const State now = Snapshot();

@@ -22,7 +22,9 @@ class SceneBridge;
 
 // A new game played through its screens alone, with real mouse events on what a
 // player sees, for the end-to-end test. The play run (--play-tour FILE) equips an
-// item on an adventurer, crafts once and moves a volume, then writes what the
+// adventure at place 1 from its set-up, skips it for stones, watches its events
+// and battle at three times the speed, collects the result, puts a found item
+// on an adventurer, crafts once and moves a volume, then writes what the
 // game holds to FILE and quits; the check run (--play-check FILE), started again
 // on the same save folder, finds all of it as it was left and shows each screen.
 // Steps run one after another, each once what it waits for is on screen; a step
@@ -69,6 +71,11 @@ class PlayTour : public QObject {
   void Stop();
 
   void BuildPlay();
+  // Place 1 from the map, its set-up, the adventure skipped for stones and
+  // watched at three times the speed, its result collected.
+  void BuildAdventureSteps();
+  // A tap on the `index`th shown child of the object at `parent` (-1: the last).
+  void TapChild(const QString& parent, int index);
   void BuildEquipSteps();
   void BuildCraftSteps();
   void BuildVolumeSteps();
@@ -84,6 +91,10 @@ class PlayTour : public QObject {
   qint64 due_ = -1;
   // The play run's state on its first screen.
   State before_;
+  // The inventory on the first screen.
+  std::vector<std::shared_ptr<const Item>> carried_;
+  // What the adventure brought home (pieces the inventory did not hold before).
+  std::vector<std::shared_ptr<const Item>> found_;
   // The item the tour puts on, and who wears it where.
   std::shared_ptr<const Item> worn_;
   int slot_ = 0;  // a Bodypart
