@@ -297,7 +297,11 @@ void PlayTour::BuildAdventureSteps() {
       30 * 120);
   Then(
       "the adventure's battle is fought",
-      [this] { return EnemiesShow() && !hand_.ActiveAt(paths::ADVENTURE_EVENT); }, 20,
+      [this] {
+        return hand_.ActiveAt(paths::BATTLE) && EnemiesShow() &&
+               !hand_.ActiveAt(paths::ADVENTURE_RESULT);
+      },
+      10,
       [this] {
         hand_.Check(SpeedOn(), "the battle runs at three times the speed");
         hand_.Shot("play-battle");
