@@ -279,13 +279,13 @@ void BuildPlace(engine::GameObject& canvas) {
   engine::Button& back = scene::TextButton(header, "backBtn", BACK, "戻る");
   scene::Anchor(back.GetGameObject(), {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, BACK, {12, 0});
   Bind<&Ctr::TapBackBtn>(back, ctr);
-  ctr.placeName = &scene::Text(header, "placeName", {}, 20.0f);
-  scene::Anchor(ctr.placeName->GetGameObject(), {0, 0}, {1, 1}, {0, 0.5f}, {-200.0f, 0},
+  // Name over points, on the left: the money and stones sit on the right.
+  ctr.placeName = &scene::Text(header, "placeName", {}, 18.0f);
+  scene::Anchor(ctr.placeName->GetGameObject(), {0, 0.5f}, {1, 1}, {0, 0.5f}, {-(BACK.x + 24), 0},
                 {BACK.x + 24, 0});
-  ctr.havePointTxt = &scene::Text(header, "havePointTxt", {120.0f, HEADER}, 18.0f);
-  ctr.havePointTxt->SetAlignment(engine::Alignment::Right);
-  scene::Anchor(ctr.havePointTxt->GetGameObject(), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
-                {120.0f, HEADER}, {-16, 0});
+  ctr.havePointTxt = &scene::Text(header, "havePointTxt", {}, 14.0f);
+  scene::Anchor(ctr.havePointTxt->GetGameObject(), {0, 0}, {1, 0.5f}, {0, 0.5f},
+                {-(BACK.x + 24), 0}, {BACK.x + 24, 0});
 
   engine::GameObject& menu = scene::Panel(*screen, "placeDetailBtnParent", {});
   scene::Stretch(menu, 16, 16, 16, HEADER + 16);

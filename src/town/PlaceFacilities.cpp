@@ -35,6 +35,7 @@
 #include "town/QuestLink.h"
 #include "town/TownNotice.h"
 #include "ui/CommonIcon.h"
+#include "ui/DestroyEntriesNow.h"
 #include "ui/ItemIcon.h"
 
 namespace tabiji {
@@ -80,7 +81,7 @@ void PlaceInfoCtr::InitGather() {
   const DB* db = DB::Instance();
   engine::GameObject* parent = gatherParent.Get();
   if (db == nullptr || parent == nullptr || selectedPlace_ == nullptr) return;
-  Clear(parent);
+  DestroyEntriesNow(parent);
   const Gather* gather = FindSelectedGather();
   if (gather == nullptr) return;
   for (Ingredient::Kind kind : gather->ingredientKinds) {
@@ -196,7 +197,7 @@ void PlaceInfoCtr::TapGatherOKBtn() {
 void PlaceInfoCtr::InitHire() {
   ShowPanel(hirePanel);
   engine::GameObject* parent = hireParent.Get();
-  if (parent != nullptr) Clear(parent);
+  if (parent != nullptr) DestroyEntriesNow(parent);
   const Hire* hire = FindSelectedHire();
   if (hire == nullptr) return;
   if (engine::Label* l = hirePrice.Get()) l->SetText(std::to_string(hire->price) + "<sprite=0>");
@@ -266,7 +267,7 @@ void PlaceInfoCtr::InitShop() {
   engine::GameObject* parent = shopParent.Get();
   const DB* db = DB::Instance();
   if (parent == nullptr || db == nullptr) return;
-  Clear(parent);
+  DestroyEntriesNow(parent);
   const std::vector<const Shop*> wares = db->FindShopItemsById(unlockId);
   if (wares.empty())
     engine::Log::Error(town::CHANNEL, fmt::format("Shop {} sells nothing", unlockId));

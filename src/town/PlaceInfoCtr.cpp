@@ -30,6 +30,7 @@
 #include "town/QuestLink.h"
 #include "town/TownNotice.h"
 #include "ui/CommonIcon.h"
+#include "ui/DestroyEntriesNow.h"
 #include "ui/NortifyMgr.h"
 
 namespace tabiji {
@@ -44,23 +45,13 @@ void PlaceInfoCtr::Start() {
   }
 }
 
-void PlaceInfoCtr::Clear(engine::GameObject* parent) {
-  if (parent == nullptr) return;
-  for (const auto& child : parent->Children()) {
-    if (child->IsDestroyPending()) continue;
-    if (auto* toggle = child->GetComponent<engine::Toggle>()) toggle->SetGroup(nullptr);
-    child->SetActive(false);
-    parent->GetScene().Destroy(*child);
-  }
-}
-
 void PlaceInfoCtr::HidePanels() {
   for (const auto* panel : {&advPanel, &invenstPanel, &gatherPanel, &shopPanel, &hirePanel}) {
     if (engine::GameObject* p = panel->Get()) p->SetActive(false);
   }
   // Emptied while hidden, so a panel never shows entries that are about to go.
   for (const auto* list : {&investParent, &gatherParent, &shopParent, &hireParent}) {
-    Clear(list->Get());
+    DestroyEntriesNow(list->Get());
   }
 }
 
@@ -79,7 +70,7 @@ void PlaceInfoCtr::Init(Place& place) {
   engine::GameObject* parent = placeDetailBtnParent.Get();
   if (parent == nullptr) return;
   parent->SetActive(true);
-  Clear(parent);
+  DestroyEntriesNow(parent);
 
   menuEntries_.clear();
   menuEntries_.emplace_back(PlaceUnlock::Kind::Adv, place.id, "探索");
@@ -271,7 +262,7 @@ void PlaceInfoCtr::InitInvest() {
   engine::GameObject* parent = investParent.Get();
   DB* db = DB::Instance();
   if (parent == nullptr || db == nullptr || selectedPlace_ == nullptr) return;
-  Clear(parent);
+  DestroyEntriesNow(parent);
   selectedInvest = nullptr;
   selectedInvestTgl = nullptr;
 

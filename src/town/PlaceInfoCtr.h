@@ -141,9 +141,6 @@ class PlaceInfoCtr : public engine::Component, public IPlaceScreen {
   void Start() override;
 
  private:
-  // Removes a list's entries now, so neither the player nor a toggle group
-  // meets them again before the end of the frame destroys them.
-  static void Clear(engine::GameObject* parent);
   void HidePanels();
   void ShowPanel(const engine::Ref<engine::GameObject>& panel);
   // The place's bought unlocks of `kind`, their val summed.

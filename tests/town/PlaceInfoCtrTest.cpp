@@ -25,6 +25,7 @@
 #include "town/Place.h"
 #include "town/PlaceDetailBtn.h"
 #include "town/PlaceInfoCtr.h"
+#include "town/QuestCtr.h"
 #include "town/QuestLink.h"
 #include "ui/NortifyMgr.h"
 
@@ -497,6 +498,29 @@ TEST_F(PlaceScreenTest, BrokenFacilitiesSpendNothing) {
   EXPECT_EQ(Newest(), PlaceInfoCtr::UNAVAILABLE);
   EXPECT_FALSE(UnlockById(1).unlocked);
   EXPECT_EQ(place.point, 3);
+}
+
+}  // namespace
+}  // namespace tabiji
+
+namespace tabiji {
+namespace {
+
+// The whole road on the real quest map: its place row opens the place screen,
+// whose set-up starts an adventure that the map then holds.
+TEST(PlaceScreenOnTheMap, TheSetUpStartsAnAdventureOnTheMap) {
+  test::GameFixture game;
+  game.RunFrames(2);
+  ASSERT_TRUE(game.Tap("Canvas/MenuCtr/menuPanels/quest/map/placeParent/place1"));
+  game.RunFrames(1);
+  ASSERT_TRUE(game.Tap(SCREEN + "placeDetailBtnParent/placeDetailBtn"));
+  game.RunFrames(1);
+  ASSERT_TRUE(game.Tap(SCREEN + "advPanel/okBtn"));
+  game.RunFrames(1);
+  ASSERT_TRUE(QuestCtr::Instance()->currentAdv);
+  EXPECT_TRUE(game.Store()->Exists(SaveMgr::ADVENTURE));
+  ASSERT_TRUE(game.Tap(SCREEN + "advPanel/okBtn"));
+  EXPECT_EQ(game.Toasts().front(), PlaceInfoCtr::ADVENTURE_RUNNING);
 }
 
 }  // namespace
