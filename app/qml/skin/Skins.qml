@@ -166,6 +166,9 @@ QtObject {
         // The battle screen: the field, its caption, controls and log, and the
         // parts of the avatars and pop-ups a battle makes.
         SkinEntry { path: "Canvas/BattleWatch"; skin: BattleScreen {} },
+        // The adventure's place behind its battle and events, drawn as on the place screen.
+        SkinEntry { path: "Canvas/BattleWatch/bgImg"; skin: PlaceBackdrop {} },
+        SkinEntry { path: "Canvas/BattleWatch/bgImgOverray"; skin: PlaceBackdrop {} },
         SkinEntry { path: "Canvas/BattleWatch/view/waveTxt"; skin: WaveCaption {} },
         SkinEntry { path: "Canvas/BattleWatch/view/speedTgl"; skin: BattleControl {} },
         SkinEntry { path: "Canvas/BattleWatch/view/stopTgl"; skin: BattleControl {} },
