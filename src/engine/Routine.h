@@ -76,6 +76,9 @@ class RoutineHandle {
 };
 
 // Awaitables. Game-time waits follow the time scale (a 0 scale never ends them).
+// g++ 12 can destroy an awaitable that owns something twice when it is built as
+// a braced temporary inside `co_await` (seen with WaitRoutine under valgrind);
+// name such an awaitable first, then await it.
 struct WaitForSeconds {
   float seconds;
 };
