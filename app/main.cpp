@@ -128,6 +128,11 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
   engine::Scene scene;
   tabiji::GameSceneOptions sceneOptions;
   sceneOptions.store = store;
+#ifdef NDEBUG
+  sceneOptions.debugPanel = options.debugPanel;
+#else
+  sceneOptions.debugPanel = true;  // a debug build is a developer's
+#endif
   tabiji::BuildGameScene(scene, sceneOptions);
 
   // The sprite map as the image manager read it.

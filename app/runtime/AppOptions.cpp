@@ -25,13 +25,15 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
                             "of the enemies of place <id>, one after another.",
                             "id");
   QCommandLineOption battleFast("battle-x3", "With --battle: play it at three times the speed.");
+  QCommandLineOption debugPanel(
+      "debug-panel", "Development: the debug commands, opened from the settings screen.");
   QCommandLineOption exportFile("export", "Write the whole save to <file> as text, then quit.",
                                 "file");
   QCommandLineOption importFile(
       "import", "Replace the save with <file>'s, then quit; a damaged or newer file is refused.",
       "file");
   parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
-                     smoke, battle, battleFast, exportFile, importFile});
+                     smoke, battle, battleFast, debugPanel, exportFile, importFile});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -70,6 +72,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.mute = parser.isSet(mute);
   options.smoke = parser.isSet(smoke);
   options.battleFast = parser.isSet(battleFast);
+  options.debugPanel = parser.isSet(debugPanel);
   if (!positive(battle, "a place id", options.battlePlace)) return std::nullopt;
   options.exportFile = parser.value(exportFile);
   options.importFile = parser.value(importFile);

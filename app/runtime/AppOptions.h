@@ -18,6 +18,8 @@ namespace tabiji::app {
 //                         drawn from the enemies of the place with that id, again
 //                         and again until the window closes
 //   --battle-x3           with --battle: the battle's speed toggle on
+//   --debug-panel         development: the debug commands, from the settings screen
+//                         (a debug build always has them)
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
 //   --export FILE         write the whole save to FILE as text, then quit
 //   --import FILE         replace the save with FILE's (refused when damaged or newer), then quit
@@ -32,6 +34,7 @@ struct AppOptions {
   bool smoke = false;
   int battlePlace = 0;  // 0: none
   bool battleFast = false;
+  bool debugPanel = false;
   QString exportFile;
   QString importFile;
 

@@ -23,6 +23,12 @@ inline QString Panel(const QString& name) {
 inline const QString GENERATE = MENU + "/menuPanels/generate";
 inline const QString INVENTORY = MENU + "/menuPanels/inventory";
 inline const QString ITEM_VIEW = INVENTORY + "/itemView";
+inline const QString STATUS = MENU + "/menuPanels/status";
+
+inline const QString SETTING = MENU + "/menuPanels/setting";
+inline const QString SETTING_MENU = SETTING + "/menu";
+inline const QString REBIRTH_PANEL = SETTING + "/rebirthPanel";
+inline const QString DEBUG_PANEL = "Canvas/DebugCtr";
 
 inline const QString BATTLE = "Canvas/BattleWatch";
 inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";

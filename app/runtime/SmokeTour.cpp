@@ -17,6 +17,7 @@
 #include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "items/Equip.h"
 #include "items/GenerateCtr.h"
@@ -26,6 +27,9 @@
 #include "runtime/ScenePaths.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
+#include "ui/SettingCtr.h"
+#include "ui/SoundMgr.h"
+#include "ui/StatusCtr.h"
 
 namespace tabiji::app {
 namespace {
@@ -38,6 +42,8 @@ using paths::PANELS;
 using paths::Tab;
 const QString INVENTORY = paths::INVENTORY + "/";
 const QString ITEM_VIEW = paths::ITEM_VIEW + "/";
+const QString SETTING_MENU = paths::SETTING_MENU + "/";
+const QString REBIRTH_PANEL = paths::REBIRTH_PANEL + "/";
 
 }  // namespace
 
@@ -183,8 +189,12 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
-  // A practice battle once everything before it is done.
   qint64 last = 0;
+  for (const Step& step : steps_) last = std::max(last, step.frame);
+  BuildStatusSteps(last + 10);
+  for (const Step& step : steps_) last = std::max(last, step.frame);
+  BuildSettingSteps(last + 20);
+  // A practice battle once everything before it is done.
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BattleSteps(last + 20);
 }
@@ -314,6 +324,147 @@ void SmokeTour::BuildInventorySteps(qint64 frame) {
   At(multi + 34, [this] {
     Check(!ActiveAt(INVENTORY + "itemNumTxt"), "the materials tab hides the equipment counter");
     Shot("inventory-materials");
+  });
+}
+
+void SmokeTour::BuildStatusSteps(qint64 frame) {
+  const QString screen = paths::STATUS + "/";
+  // The page of the selected adventurer's details.
+  auto details = [this]() -> QQuickItem* {
+    std::vector<QQuickItem*> stack{window_.contentItem()};
+    while (!stack.empty()) {
+      QQuickItem* item = stack.back();
+      stack.pop_back();
+      if (item->objectName() == "statusDetails") return item;
+      for (QQuickItem* child : item->childItems()) stack.push_back(child);
+    }
+    return nullptr;
+  };
+  auto selected = [] {
+    const StatusCtr* status = StatusCtr::Instance();
+    return status != nullptr ? status->CurrentPlayer() : nullptr;
+  };
+  auto card = [this, screen](bool down) {
+    SceneObject* roster = bridge_.find(screen + "playerParent");
+    SceneObject* entry = roster != nullptr && roster->Children()->rowCount() > 1
+                             ? roster->Children()->at(1)
+                             : nullptr;
+    Mouse(entry, "the roster's second card", down);
+  };
+  TapAt(frame, Tab("status"));
+  At(frame + 6, [this, screen, selected] {
+    Check(ActiveAt(paths::STATUS) && selected() != nullptr,
+          "the status tab opens with an adventurer selected");
+  });
+  At(frame + 8, [card] { card(true); });
+  At(frame + 9, [card] { card(false); });
+  At(frame + 14, [this, selected] {
+    const PartyMgr* party = GameMgr::Instance()->partyMgr;
+    Check(selected() != nullptr && party->players.size() > 1 && selected() == party->players[1],
+          "tapping the second card selects that adventurer");
+    Shot("status");
+  });
+  TapAt(frame + 16, screen + "rightPanelParent/right");
+  At(frame + 22, [this, screen] {
+    Check(ActiveAt(screen + "itemView"), "a tap on a slot opens the item picker");
+    Shot("status-picker");
+  });
+  TapAt(frame + 24, screen + "itemView/equipBtn");
+  At(frame + 30, [this, screen, selected] {
+    Check(!ActiveAt(screen + "itemView") && selected() != nullptr &&
+              selected()->FindEquipped(Bodypart::right) != nullptr,
+          "the picked item is worn and the picker closes");
+    Shot("status-equipped");
+  });
+  // The party's positions lie below the slots: the page is scrolled to them.
+  At(frame + 31, [this, screen, details] {
+    QQuickItem* page = details();
+    QQuickItem* position = ViewOf(bridge_.find(screen + "tacticsPlayerBtns/pos5"));
+    Check(page != nullptr && position != nullptr, "the status page shows the party's positions");
+    if (page == nullptr || position == nullptr) return;
+    const auto* content = page->property("contentItem").value<QQuickItem*>();
+    const qreal y = position->mapToItem(content, QPointF(0, 0)).y();
+    page->setProperty("contentY", std::max<qreal>(0, y - 120));
+  });
+  TapAt(frame + 32, screen + "tacticsPlayerBtns/pos5");
+  At(frame + 35, [this] { Shot("status-party"); });
+  TapAt(frame + 36, screen + "tacticsPlayerBtns/pos5");
+  At(frame + 42, [this, screen] {
+    Check(ActiveAt(screen + "tacticsPlayerSelectPanel"),
+          "an emptied party position offers the adventurers outside the party");
+    Shot("status-chooser");
+  });
+  TapAt(frame + 44, screen + "tacticsPlayerSelectPanel/tacticsPlayerSelectParent/candidate");
+  At(frame + 50, [this, screen, details] {
+    const auto party = GameMgr::Instance()->partyMgr->Party();
+    Check(!ActiveAt(screen + "tacticsPlayerSelectPanel") && party.size() == 5 &&
+              party.back()->position == 5,
+          "the candidate takes the empty position");
+    if (QQuickItem* page = details()) page->setProperty("contentY", 0);
+    window_.resize(1180, 844);
+  });
+  At(frame + 58, [this] { Shot("status-wide"); });
+  At(frame + 60, [this] { window_.resize(390, 844); });
+}
+
+void SmokeTour::BuildSettingSteps(qint64 frame) {
+  TapAt(frame, Tab("setting"));
+  At(frame + 8, [this] {
+    Check(ActiveAt(paths::SETTING), "the settings tab opens its panel");
+    Shot("setting");
+  });
+  // A press on the middle of the effects' slider moves it there; letting go sets it.
+  TapAt(frame + 12, paths::SETTING + "/se");
+  At(frame + 18, [this] {
+    const float volume = SoundMgr::Instance()->SEVolume();
+    Check(volume > 0.0f && volume < 1.0f, "the effects' slider sets their volume when let go");
+  });
+  // Before place 45 is cleared the panel stays shut; after, it opens.
+  TapAt(frame + 22, SETTING_MENU + "rebirthMenuBtn");
+  At(frame + 28, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel waits for place 45's clear");
+    Shot("setting-rebirth-locked");
+    GameMgr::Instance()->Clear(SettingCtr::REBIRTH_PLACE_ID, 1);
+    SettingCtr::Instance()->Open();
+  });
+  TapAt(frame + 34, SETTING_MENU + "rebirthMenuBtn");
+  TapAt(frame + 40, REBIRTH_PANEL + "rebirthTgls/money");
+  At(frame + 46, [this] {
+    Check(ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel opens once place 45 is cleared");
+    Shot("setting-rebirth");
+    window_.resize(1000, 844);
+  });
+  At(frame + 52, [this] { Shot("setting-rebirth-wide"); });
+  TapAt(frame + 54, REBIRTH_PANEL + "closeBtn");
+  At(frame + 60, [this] {
+    Check(!ActiveAt(paths::REBIRTH_PANEL), "the rebirth panel closes");
+    Shot("setting-wide");
+    window_.resize(390, 844);
+  });
+  // The developer panel, in a program started with it.
+  At(frame + 64, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Press(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 65, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Release(SETTING_MENU + "debugBtn");
+  });
+  At(frame + 72, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Check(ActiveAt(paths::DEBUG_PANEL), "the settings screen opens the developer panel");
+    Shot("debug");
+    window_.resize(1000, 844);
+  });
+  At(frame + 78, [this] {
+    if (bridge_.find(paths::DEBUG_PANEL) == nullptr) return;
+    Shot("debug-wide");
+    window_.resize(390, 844);
+    // Its keys are the skin's own drawing: the close button is pressed as it would be.
+    engine::GameObject* close =
+        bridge_.GetScene().Find((paths::DEBUG_PANEL + "/closeBtn").toStdString());
+    if (close != nullptr) close->GetComponent<engine::Button>()->Click();
+    Check(!ActiveAt(paths::DEBUG_PANEL), "the developer panel closes");
   });
 }
 

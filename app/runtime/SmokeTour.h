@@ -68,6 +68,12 @@ class SmokeTour : public QObject {
   // The inventory from `frame` on: sort, pick, mark a favourite, discard one,
   // pick several; the screen at its own size and in a wide window.
   void BuildInventorySteps(qint64 frame);
+  // The status tab from `frame` on: select an adventurer, equip a slot through
+  // the picker, empty and fill a party position; at its own size and wide.
+  void BuildStatusSteps(qint64 frame);
+  // The settings from `frame` on: a volume moved and let go, the rebirth
+  // panel refused and then opened; at the screen's own size and wide.
+  void BuildSettingSteps(qint64 frame);
   // A practice battle at the first place: mid-fight, at the wave change, at the end.
   void BattleSteps(qint64 frame);
 

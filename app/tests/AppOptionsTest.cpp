@@ -14,7 +14,7 @@ std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
                         "shots", "--fail-on-warnings", "--report-timing", "--mute", "--smoke",
-                        "--battle", "2", "--battle-x3"});
+                        "--battle", "2", "--battle-x3", "--debug-panel"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->saveDir, "/tmp/s");
   EXPECT_EQ(options->frames, 300);
@@ -26,6 +26,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(options->smoke);
   EXPECT_EQ(options->battlePlace, 2);
   EXPECT_TRUE(options->battleFast);
+  EXPECT_TRUE(options->debugPanel);
 }
 
 TEST(AppOptionsTest, ExportAndImportNameAFileAndExcludeEachOther) {
@@ -48,6 +49,7 @@ TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
   EXPECT_EQ(options->frames, -1);
   EXPECT_FALSE(options->fast);
   EXPECT_FALSE(options->failOnWarnings);
+  EXPECT_FALSE(options->debugPanel) << "never in a normal start";
   EXPECT_FALSE(options->mute);
   EXPECT_FALSE(options->smoke);
   EXPECT_EQ(options->battlePlace, 0);

@@ -2,6 +2,7 @@
 # Runs the program offscreen with a fresh save folder through its smoke tour
 # (--smoke: every main panel by tapping its tab, toasts with items, the confirm
 # dialog, the rewarded video, sorting, picking and discarding in the inventory,
+# a volume and the rebirth panel in the settings,
 # a practice battle; about two thousand frames); fails on any Qt or QML
 # warning, on a missed check of the tour, or on a missing screenshot.
 # Usage: smoke.sh PROGRAM SCREENSHOT_DIR
@@ -18,7 +19,9 @@ rm -rf "$shots"
 for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
             crafting-selected crafting-crafted crafting-wide \
             tab-pressed toasts confirm video video-reward inventory inventory-confirm \
-            inventory-multi inventory-wide inventory-materials battle-fight battle-wave battle-end; do
+            inventory-multi inventory-wide inventory-materials status status-picker \
+            status-equipped status-party status-chooser status-wide setting setting-rebirth-locked \
+            setting-rebirth setting-rebirth-wide setting-wide battle-fight battle-wave battle-end; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
 test -s "$save/save.db"

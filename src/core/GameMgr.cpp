@@ -243,7 +243,7 @@ void GameMgr::NewGame() {
   }
 }
 
-bool GameMgr::Rebirth() {
+bool GameMgr::Rebirth(std::function<void()> done) {
   SaveMgr* save = SaveMgr::Instance();
   // What the rebirth replaces, to put back when its save fails.
   const auto players = partyMgr->players;
@@ -264,6 +264,7 @@ bool GameMgr::Rebirth() {
     GenFirstParty();
     save->DoRebirth();
     action.Commit();
+    if (done) done();
     return true;
   } catch (const engine::SaveStoreError& e) {
     partyMgr->players = players;
@@ -271,7 +272,7 @@ bool GameMgr::Rebirth() {
     for (const auto& [stack, num] : stacks) stack->num = num;
     money = oldMoney;
     rebirthPoint = oldRebirthPoint;
-    save->ReportFailure(e, [this] { Rebirth(); });
+    save->ReportFailure(e, [this, done] { Rebirth(done); });
     return false;
   }
 }

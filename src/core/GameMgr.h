@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,8 +65,9 @@ class GameMgr : public SingletonComponent<GameMgr> {
   // The rebirth once confirmed: 5 more rebirth points, only the materials kept
   // in the inventory, the first party again, saved as one action. When saving
   // fails, the game is put back as it was, the player is told (with a retry)
-  // and the answer is false. Removing a running adventure is the caller's.
-  bool Rebirth();
+  // and the answer is false. Removing a running adventure is the caller's:
+  // `done` runs once the rebirth is saved, also when it is by the retry.
+  bool Rebirth(std::function<void()> done = nullptr);
 
   // The running adventure found in the save at start-up, for the quest screen to
   // resume; empty when none was saved.

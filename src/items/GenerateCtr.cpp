@@ -24,6 +24,7 @@
 #include "items/InventoryMgr.h"
 #include "items/ItemKindTgl.h"
 #include "save/SaveMgr.h"
+#include "ui/DestroyEntriesNow.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
 
@@ -128,13 +129,7 @@ void GenerateCtr::TapItemKindTgl(const ItemKindTgl& kindTgl) {
 }
 
 void GenerateCtr::Clear(engine::GameObject* parent) {
-  if (parent == nullptr) return;
-  for (const auto& child : parent->Children()) {
-    if (child->IsDestroyPending()) continue;
-    if (auto* toggle = child->GetComponent<engine::Toggle>()) toggle->SetGroup(nullptr);
-    child->SetActive(false);
-    parent->GetScene().Destroy(*child);
-  }
+  DestroyEntriesNow(parent);
 }
 
 void GenerateCtr::ShowGeneratablesByCategory(const std::vector<Item::Category>& cats) {

@@ -16,6 +16,8 @@ struct GameSceneOptions {
   std::filesystem::path spriteMapPath = std::filesystem::path(TABIJI_ASSETS_DIR) / "sprites.json";
   // The player's save; an in-memory store when empty.
   std::shared_ptr<engine::SaveStore> store;
+  // The developer panel (a debug build, or asked for on the command line).
+  bool debugPanel = false;
 };
 
 // Builds the whole game into `scene`, as one batch: the singletons' objects,

@@ -111,10 +111,11 @@ engine::Template ItemTglTemplate() {
           }};
 }
 
-void BuildItemView(engine::GameObject& screen, InventoryCtr& inventory) {
+}  // namespace
+
+ItemView& BuildItemView(engine::GameObject& screen) {
   engine::GameObject& object = screen.CreateChild("itemView");
   auto& view = object.AddComponent<ItemView>();
-  inventory.itemView = &view;
 
   engine::GameObject& sorts = object.CreateChild("sortTgls");
   engine::ToggleGroup& sortGroup = ExclusiveGroup(sorts);
@@ -137,9 +138,8 @@ void BuildItemView(engine::GameObject& screen, InventoryCtr& inventory) {
   engine::Toggle& favorite = CaptionedToggle(object, "favoriteTgl", "お気に入り");
   favorite.GetGameObject().AddComponent<FavTgl>().view = &view;
   view.favoriteTgl = &favorite;
+  return view;
 }
-
-}  // namespace
 
 void BuildInventory(engine::GameObject& panel) {
   auto& inventory = panel.AddComponent<InventoryCtr>();
@@ -154,7 +154,7 @@ void BuildInventory(engine::GameObject& panel) {
   }
   inventory.itemNumTxt = &Caption(panel, "itemNumTxt", "");
 
-  BuildItemView(panel, inventory);
+  inventory.itemView = &BuildItemView(panel);
 
   engine::GameObject& remove = Pressable(panel, "removeBtn");
   remove.AddComponent<engine::Button>().onClick.AddListener(

@@ -49,6 +49,8 @@ void BuildMenu(engine::GameObject& canvas) {
   group.SetAllowSwitchOff(false);
   auto& layout = bar.AddComponent<engine::LayoutGroup>();
   layout.SetKind(engine::LayoutKind::Horizontal);
+  // A window wider than the phone keeps the tabs together in the middle.
+  layout.SetChildAlignment(engine::Alignment::Center);
 
   for (size_t i = 0; i < TABS.size(); ++i) {
     engine::GameObject& panel = scene::Panel(panels, TABS[i].name, PANEL);
@@ -71,7 +73,9 @@ void BuildMenu(engine::GameObject& canvas) {
     tab.AddComponent<BtnAnimMenu>().img = &icon;
     menu.menuTgls.emplace_back(&toggle);
   }
+  BuildStatus(*menu.menuPanels[1]);
   BuildInventory(*menu.menuPanels[2]);
+  BuildSetting(*menu.menuPanels[4]);
 }
 
 }  // namespace tabiji

@@ -12,6 +12,7 @@ namespace tabiji {
 
 class AdventureCtr;
 class AdventureEventCtr;
+class ItemView;
 
 // The pieces BuildGameScene puts together, one file each.
 
@@ -32,6 +33,12 @@ void BuildBattle(engine::Scene& scene, engine::GameObject& canvas);
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
 
+// The item list with its sorts, multi-selection, details and favourite mark,
+// as object "itemView" of `screen`.
+ItemView& BuildItemView(engine::GameObject& screen);
+
+// The status screen on its main panel: roster, details, slots, skills, party.
+void BuildStatus(engine::GameObject& panel);
 // The running adventure's small view on the quest map: the time left, stop and
 // skip while running, finish once complete.
 engine::Template QuestAdventureTemplate();
@@ -44,5 +51,11 @@ AdventureCtr& BuildAdventureRun(engine::GameObject& canvas);
 
 // The inventory screen on its main panel: category tabs, the item list and discard.
 void BuildInventory(engine::GameObject& panel);
+
+// The settings screen on its main panel: volumes, help, quit, bulk discard,
+// export and import of the save, and the rebirth panel.
+void BuildSetting(engine::GameObject& panel);
+// The developer panel over the screens, opened from the settings screen.
+void BuildDebug(engine::GameObject& canvas);
 
 }  // namespace tabiji

@@ -14,6 +14,7 @@
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SortTgl.h"
+#include "ui/StatusCtr.h"
 
 namespace tabiji {
 namespace {
@@ -216,6 +217,16 @@ std::vector<std::shared_ptr<Item>> ItemView::GetAllSelectTarget() const {
     if (toggle != nullptr && toggle->IsOn()) on.push_back(entryItems_[i]);
   }
   return on;
+}
+
+void ItemView::TapEquip() {
+  const std::vector<std::shared_ptr<Item>> picked = GetAllSelectTarget();
+  auto equip = picked.empty() ? nullptr : std::dynamic_pointer_cast<Equip>(picked.front());
+  if (equip == nullptr) {
+    engine::Log::Warning(CHANNEL, "Notfound target");
+    return;
+  }
+  if (StatusCtr* status = StatusCtr::Instance()) status->TapEquipBtn(std::move(equip));
 }
 
 }  // namespace tabiji

@@ -66,6 +66,8 @@ class ItemView : public engine::Component {
   // (with several picked, the first picked may be another one) and saves.
   void TapFavTgl();
   void TapMultiSelect(bool isOn);
+  // Hands the first picked entry to the status screen to be worn.
+  void TapEquip();
   // The items of the entries that are on, in display order.
   std::vector<std::shared_ptr<Item>> GetAllSelectTarget() const;
 

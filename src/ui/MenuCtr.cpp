@@ -8,6 +8,8 @@
 #include "engine/widgets/Toggle.h"
 #include "items/GenerateCtr.h"
 #include "ui/InventoryCtr.h"
+#include "ui/SettingCtr.h"
+#include "ui/StatusCtr.h"
 
 namespace tabiji {
 
@@ -37,6 +39,8 @@ void MenuCtr::ShowPanel(size_t index) {
   if (shown == nullptr) return;
   if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
   if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
+  if (auto* status = shown->GetComponent<StatusCtr>()) status->Open();
+  if (auto* setting = shown->GetComponent<SettingCtr>()) setting->Open();
 }
 
 }  // namespace tabiji

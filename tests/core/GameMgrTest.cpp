@@ -6,6 +6,7 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Button.h"
 #include "save/SaveMgr.h"
+#include "support/FailingStore.h"
 #include "support/GameFixture.h"
 
 namespace tabiji {
@@ -99,16 +100,7 @@ TEST_F(GameMgrTest, WatchingWithNoVideoLoadedDoesNothing) {
 namespace tabiji {
 namespace {
 
-// A store whose writes fail the way a full disk makes them fail.
-class FullDiskStore : public engine::SqliteSaveStore {
- public:
-  FullDiskStore() : SqliteSaveStore(":memory:") {}
-  bool full = false;
-  void Write(std::string_view key, const nlohmann::json& value) override {
-    if (full) throw engine::SaveStoreError("save store: database or disk is full");
-    SqliteSaveStore::Write(key, value);
-  }
-};
+using FullDiskStore = test::FailingStore;
 
 TEST(GameMgrFullDiskTest, AFailingSaveIsLoggedAndTheGameGoesOn) {
   auto store = std::make_shared<FullDiskStore>();

@@ -11,7 +11,7 @@
 namespace tabiji::test {
 
 GameFixture::GameFixture(std::shared_ptr<engine::SaveStore> store, engine::DateTime start,
-                         uint32_t seed)
+                         uint32_t seed, bool debugPanel)
     : store_(store ? std::move(store) : std::make_shared<engine::SqliteSaveStore>(":memory:")),
       clock_(std::make_shared<engine::FakeClock>(start)),
       audio_(std::make_shared<engine::RecordingAudioSystem>()),
@@ -25,6 +25,7 @@ GameFixture::GameFixture(std::shared_ptr<engine::SaveStore> store, engine::DateT
       scene_(std::make_unique<engine::Scene>()) {
   GameSceneOptions options;
   options.store = store_;
+  options.debugPanel = debugPanel;
   BuildGameScene(*scene_, options);
 }
 

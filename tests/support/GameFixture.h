@@ -25,8 +25,10 @@ class GameFixture {
  public:
   static engine::DateTime DefaultStart() { return engine::DateTime(2026, 12, 23, 9, 0, 0); }
 
+  // `debugPanel`: the scene with the developer panel, as --debug-panel builds it.
   explicit GameFixture(std::shared_ptr<engine::SaveStore> store = nullptr,
-                       engine::DateTime start = DefaultStart(), uint32_t seed = 1);
+                       engine::DateTime start = DefaultStart(), uint32_t seed = 1,
+                       bool debugPanel = false);
   ~GameFixture();
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;

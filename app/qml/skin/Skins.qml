@@ -60,6 +60,44 @@ QtObject {
             skin: InventoryChip {}
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: InventoryChip {} },
+        // The status screen: roster cards, buttons, party positions, and its
+        // item picker (the inventory's list and chips) and party chooser as sheets.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status"; skin: StatusScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/playerParent/playerTgl"; later: true; skin: StatusCard {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/autoEquipBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/allRemoveBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/dismissBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerBtns/*"; skin: StatusPosition {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel"; skin: StatusChooser {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel/tacticsPlayerSelectParent/candidate"
+            later: true
+            skin: StatusCard {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/tacticsPlayerSelectPanel/closeBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView"; skin: StatusPicker {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/equipBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/closeBtn"; skin: StatusButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/sortTgls/*"; skin: InventoryChip {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/status/itemView/favoriteTgl"; skin: InventoryChip {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/status/itemView/itemTglParent/itemTgl"
+            later: true
+            skin: InventoryEntry {}
+        },
+        // The settings screen and its rebirth panel.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting"; skin: SettingScreen {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/bgm"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/se"; skin: SettingVolume {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/menu/*"; skin: SettingButton {} },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel"; skin: RebirthPanel {} },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/rebirthTgls/*"
+            skin: RebirthBonus {}
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/*"; skin: SettingButton {} },
+        // The developer panel, only in a scene built with it.
+        SkinEntry { path: "Canvas/DebugCtr"; later: true; skin: DebugPanel {} },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: MainPanel {} },
         // Toasts and the confirm dialog.
