@@ -18,6 +18,7 @@
 #include "audio/LateAudioSystem.h"
 #include "audio/SoundModuleLoader.h"
 #include "bridge/SceneBridge.h"
+#include "debug/DebugAdventure.h"
 #include "debug/PracticeBattle.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Log.h"
@@ -161,6 +162,13 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
     }
     MainLoop loop(scene, bridge, {frames, options.fast});
     if (tour) QObject::connect(&loop, &MainLoop::frameDone, tour.get(), &SmokeTour::OnFrame);
+    if (options.adventurePlace > 0) {
+      QObject::connect(&loop, &MainLoop::frameDone, &app, [&options](qint64 frame) {
+        if (frame == 1 && !tabiji::StartDebugAdventure(options.adventurePlace)) {
+          Print(QString("no adventure at place %1").arg(options.adventurePlace));
+        }
+      });
+    }
     if (options.battlePlace > 0) {
       // From the game's first frame on (the party exists then); a new battle
       // three seconds after each one ends, so there is always one to watch.

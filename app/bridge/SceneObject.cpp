@@ -152,6 +152,9 @@ WidgetState* SceneObject::MakeState(engine::Widget& widget) {
     return new LayoutElementState(bridge_, *w, this);
   }
   if (auto* w = dynamic_cast<engine::Wobble*>(&widget)) return new WobbleState(bridge_, *w, this);
+  if (auto* w = dynamic_cast<engine::ClipEffect*>(&widget)) {
+    return new ClipEffectState(bridge_, *w, this);
+  }
   // Toggle groups and widgets of the game's own have nothing to draw.
   return nullptr;
 }
@@ -200,10 +203,11 @@ void SceneObject::SyncWidgets(engine::GameObject& object) {
   auto* layout = First<LayoutGroupState>(widgets_);
   auto* layoutElement = First<LayoutElementState>(widgets_);
   auto* wobble = First<WobbleState>(widgets_);
+  auto* clipEffect = First<ClipEffectState>(widgets_);
   bool changed = rect != rect_ || group != group_ || image != image_ || label != label_ ||
                  button != button_ || toggle != toggle_ || slider != slider_ ||
                  dropdown != dropdown_ || scrollView != scrollView_ || layout != layout_ ||
-                 layoutElement != layoutElement_ || wobble != wobble_;
+                 layoutElement != layoutElement_ || wobble != wobble_ || clipEffect != clipEffect_;
   rect_ = rect;
   group_ = group;
   image_ = image;
@@ -216,6 +220,7 @@ void SceneObject::SyncWidgets(engine::GameObject& object) {
   layout_ = layout;
   layoutElement_ = layoutElement;
   wobble_ = wobble;
+  clipEffect_ = clipEffect;
   if (changed) emit widgetsChanged();
 }
 

@@ -10,6 +10,7 @@
 
 #include "bridge/ButtonState.h"
 #include "bridge/CanvasGroupState.h"
+#include "bridge/ClipEffectState.h"
 #include "bridge/DropdownState.h"
 #include "bridge/ImageState.h"
 #include "bridge/LabelState.h"
@@ -59,6 +60,7 @@ class SceneObject : public QObject {
   Q_PROPERTY(
       tabiji::app::LayoutElementState* layoutElement READ LayoutElement NOTIFY widgetsChanged)
   Q_PROPERTY(tabiji::app::WobbleState* wobble READ Wobble NOTIFY widgetsChanged)
+  Q_PROPERTY(tabiji::app::ClipEffectState* clipEffect READ ClipEffect NOTIFY widgetsChanged)
 
  public:
   SceneObject(SceneBridge& bridge, engine::GameObject& object, QObject* parent);
@@ -88,6 +90,7 @@ class SceneObject : public QObject {
   LayoutGroupState* Layout() const { return layout_; }
   LayoutElementState* LayoutElement() const { return layoutElement_; }
   WobbleState* Wobble() const { return wobble_; }
+  ClipEffectState* ClipEffect() const { return clipEffect_; }
   const std::vector<WidgetState*>& Widgets() const { return widgets_; }
 
   // "a/b/c" from the top, as the game names it; empty once gone.
@@ -141,6 +144,7 @@ class SceneObject : public QObject {
   LayoutGroupState* layout_ = nullptr;
   LayoutElementState* layoutElement_ = nullptr;
   WobbleState* wobble_ = nullptr;
+  ClipEffectState* clipEffect_ = nullptr;
 };
 
 }  // namespace tabiji::app

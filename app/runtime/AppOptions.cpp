@@ -25,6 +25,9 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
                             "of the enemies of place <id>, one after another.",
                             "id");
   QCommandLineOption battleFast("battle-x3", "With --battle: play it at three times the speed.");
+  QCommandLineOption startAdventure(
+      "start-adventure",
+      "Development: start an adventure of the party at place <id> unless one is running.", "id");
   QCommandLineOption debugPanel(
       "debug-panel", "Development: the debug commands, opened from the settings screen.");
   QCommandLineOption exportFile("export", "Write the whole save to <file> as text, then quit.",
@@ -33,7 +36,8 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
       "import", "Replace the save with <file>'s, then quit; a damaged or newer file is refused.",
       "file");
   parser.addOptions({saveDir, frames, fast, screenshotDir, failOnWarnings, reportTiming, mute,
-                     smoke, battle, battleFast, debugPanel, exportFile, importFile});
+                     smoke, battle, battleFast, startAdventure, debugPanel, exportFile,
+                     importFile});
 
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
@@ -74,6 +78,7 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   options.battleFast = parser.isSet(battleFast);
   options.debugPanel = parser.isSet(debugPanel);
   if (!positive(battle, "a place id", options.battlePlace)) return std::nullopt;
+  if (!positive(startAdventure, "a place id", options.adventurePlace)) return std::nullopt;
   options.exportFile = parser.value(exportFile);
   options.importFile = parser.value(importFile);
   if (!options.exportFile.isEmpty() && !options.importFile.isEmpty()) {

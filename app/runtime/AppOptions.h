@@ -18,6 +18,8 @@ namespace tabiji::app {
 //                         drawn from the enemies of the place with that id, again
 //                         and again until the window closes
 //   --battle-x3           with --battle: the battle's speed toggle on
+//   --start-adventure PLACE  development: an adventure of the party at that place,
+//                         from the first frame, unless one is running
 //   --debug-panel         development: the debug commands, from the settings screen
 //                         (a debug build always has them)
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
@@ -34,6 +36,7 @@ struct AppOptions {
   bool smoke = false;
   int battlePlace = 0;  // 0: none
   bool battleFast = false;
+  int adventurePlace = 0;  // 0: none
   bool debugPanel = false;
   QString exportFile;
   QString importFile;

@@ -33,6 +33,16 @@ inline const QString DEBUG_PANEL = "Canvas/DebugCtr";
 inline const QString BATTLE = "Canvas/BattleWatch";
 inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";
 
+inline const QString QUEST = MENU + "/menuPanels/quest";
+inline const QString QUEST_AD = QUEST + "/adBtn";
+inline const QString QUEST_PLACE = QUEST + "/map/placeParent/place1";
+inline const QString QUEST_PLACE_PANEL = QUEST + "/placeDetailPanel";
+// The running adventure's card at place 1.
+inline const QString QUEST_CARD = QUEST + "/map/placeParent/place1/advSlot/QuestAdventure";
+inline const QString ADVENTURE_EVENT = BATTLE + "/AdventureEventCtr/eventParentPanel";
+inline const QString ADVENTURE_RESULT = "Canvas/AdventureCtr/resultPanel";
+inline const QString BATTLE_SPEED = BATTLE + "/view/speedTgl";
+
 inline const QString CONFIRM_DIALOG = "Canvas/NortifyMgr/confirmPanel";
 inline const QString CONFIRM_OK = CONFIRM_DIALOG + "/card/ok";
 inline const QString CONFIRM_CANCEL = CONFIRM_DIALOG + "/card/cancel";

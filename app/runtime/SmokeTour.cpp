@@ -14,6 +14,7 @@
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "data/Recipe.h"
+#include "debug/DebugAdventure.h"
 #include "debug/PracticeBattle.h"
 #include "engine/AdService.h"
 #include "engine/Scene.h"
@@ -25,6 +26,8 @@
 #include "items/InventoryMgr.h"
 #include "runtime/MainLoop.h"
 #include "runtime/ScenePaths.h"
+#include "town/PlaceUnlock.h"
+#include "town/QuestCtr.h"
 #include "ui/ItemIcon.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SettingCtr.h"
@@ -197,6 +200,132 @@ void SmokeTour::BuildSteps() {
   // A practice battle once everything before it is done.
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BattleSteps(last + 20);
+  QuestSteps(last + 20);
+}
+
+void SmokeTour::QuestSteps(qint64 frame) {
+  // One step after another, each once the one before it has run.
+  auto stage = std::make_shared<int>(0);
+  const qint64 deadline = frame + 30 * 150;
+  auto then = [this, stage, frame, deadline](int after, QString what, std::function<bool()> ready,
+                                             qint64 delay, std::function<void()> run) {
+    When(
+        frame, deadline, std::move(what),
+        [stage, after, ready = std::move(ready)] { return *stage == after && ready(); }, delay,
+        [stage, run = std::move(run)] {
+          ++*stage;
+          run();
+        });
+  };
+  auto always = [] { return true; };
+  auto practice = [] {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene != nullptr ? scene->FindFirstActive<PracticeBattle>() : nullptr;
+  };
+  const QString skip = paths::QUEST_CARD + "/waitPanel/skipBtn";
+  const QString close = paths::ADVENTURE_RESULT + "/closeBtn";
+  then(
+      0, "the practice battle is over",
+      [this, practice] {
+        PracticeBattle* p = practice();
+        return p != nullptr && p->result.has_value() && !ActiveAt(paths::BATTLE);
+      },
+      10, [this] { Press(Tab("quest")); });
+  then(1, "the quest tab", always, 1, [this] { Release(Tab("quest")); });
+  // The first place's row opens its place screen; its close button goes back.
+  then(2, "the first place's row", always, 6, [this] { Press(paths::QUEST_PLACE); });
+  then(3, "the first place's row lets go", always, 1, [this] { Release(paths::QUEST_PLACE); });
+  then(
+      4, "the place panel opens", [this] { return ActiveAt(paths::QUEST_PLACE_PANEL); }, 20,
+      [this] {
+        Shot("quest-place");
+        Press(paths::QUEST_PLACE_PANEL + "/closeBtn");
+      });
+  then(5, "the place panel's close button", always, 1,
+       [this] { Release(paths::QUEST_PLACE_PANEL + "/closeBtn"); });
+  then(
+      6, "the place panel closes", [this] { return !ActiveAt(paths::QUEST_PLACE_PANEL); }, 2,
+      [this] { Check(StartDebugAdventure(1), "an adventure starts at the first place"); });
+  then(
+      7, "the adventure's card shows on its place", [this] { return ActiveAt(paths::QUEST_CARD); },
+      10,
+      [this] {
+        Shot("quest-running");
+        window_.resize(1180, 820);
+      });
+  then(8, "the wide map", always, 10, [this] {
+    Shot("quest-wide");
+    window_.resize(390, 844);
+  });
+  then(9, "the skip button", always, 10, [this, skip] { Press(skip); });
+  then(10, "the skip button lets go", always, 1, [this, skip] { Release(skip); });
+  then(
+      11, "the skip asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
+      [this] {
+        Shot("quest-skip");
+        Press(paths::CONFIRM_OK);
+      });
+  then(12, "the skip is confirmed", always, 1, [this] { Release(paths::CONFIRM_OK); });
+  then(
+      13, "the adventure run opens", [this] { return ActiveAt(paths::BATTLE); }, 2,
+      [this] {
+        engine::GameObject* speed = bridge_.GetScene().Find(paths::BATTLE_SPEED.toStdString());
+        auto* toggle = speed != nullptr ? speed->GetComponent<engine::Toggle>() : nullptr;
+        Check(toggle != nullptr, "the battle has its speed toggle");
+        if (toggle != nullptr) toggle->SetIsOn(true);
+      });
+  // The place's traps and chests are drawn by chance: an event is shot when one comes.
+  then(
+      14, "an event or the battle shows",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        return ActiveAt(paths::ADVENTURE_EVENT) ||
+               (enemies != nullptr && enemies->ChildCount() > 0);
+      },
+      8,
+      [this] {
+        if (ActiveAt(paths::ADVENTURE_EVENT)) Shot("adventure-event");
+      });
+  then(
+      15, "the adventure's battle is fought",
+      [this] {
+        engine::GameObject* enemies = bridge_.GetScene().Find(paths::BATTLE_ENEMIES.toStdString());
+        return enemies != nullptr && enemies->ChildCount() > 0 && !ActiveAt(paths::ADVENTURE_EVENT);
+      },
+      20, [this] { Shot("adventure-battle"); });
+  then(
+      16, "the result sheet shows", [this] { return ActiveAt(paths::ADVENTURE_RESULT); }, 20,
+      [this, close] {
+        Shot("quest-result");
+        Press(close);
+      });
+  then(17, "the result sheet closes", always, 1, [this, close] { Release(close); });
+  then(18, "the map is back", always, 10, [this] {
+    Check(!ActiveAt(paths::ADVENTURE_RESULT) && !ActiveAt(paths::QUEST_CARD),
+          "closing the result removes the adventure");
+    Shot("quest-after");
+  });
+  // Two more places opened by their unlocks: the route unfolds.
+  then(19, "more places open", always, 4, [] {
+    for (PlaceUnlock& unlock : DB::Instance()->placeUnlocks) {
+      if (unlock.kind == PlaceUnlock::Kind::Place && unlock.val <= 3) unlock.unlocked = true;
+    }
+    QuestCtr::Instance()->ShowOpenPlaces(false);
+  });
+  then(20, "the route unfolds", always, 6, [this] { Shot("quest-route"); });
+  // The advert offer is due on a new game: its badge asks first.
+  then(
+      21, "the advert offer shows", [this] { return ActiveAt(paths::QUEST_AD); }, 2,
+      [this] { Press(paths::QUEST_AD); });
+  then(22, "the advert offer lets go", always, 1, [this] { Release(paths::QUEST_AD); });
+  then(
+      23, "the advert offer asks first", [this] { return ActiveAt(paths::CONFIRM_DIALOG); }, 6,
+      [this] {
+        Shot("quest-advert");
+        Press(paths::CONFIRM_CANCEL);
+      });
+  then(24, "the advert question is cancelled", always, 1,
+       [this] { Release(paths::CONFIRM_CANCEL); });
 }
 
 void SmokeTour::BuildCraftingSteps(qint64 frame) {

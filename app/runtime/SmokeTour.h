@@ -76,6 +76,9 @@ class SmokeTour : public QObject {
   void BuildSettingSteps(qint64 frame);
   // A practice battle at the first place: mid-fight, at the wave change, at the end.
   void BattleSteps(qint64 frame);
+  // An adventure at place 1 on the quest map, skipped for stones and played
+  // out at three times the speed up to its result.
+  void QuestSteps(qint64 frame);
 
   // The view that draws `object`, or null.
   QQuickItem* ViewOf(SceneObject* object) const;

@@ -14,7 +14,7 @@ std::optional<AppOptions> Parse(QStringList args, QString* error = nullptr) {
 TEST(AppOptionsTest, ReadsEveryFlag) {
   auto options = Parse({"--save-dir", "/tmp/s", "--frames", "300", "--fast", "--screenshot-dir",
                         "shots", "--fail-on-warnings", "--report-timing", "--mute", "--smoke",
-                        "--battle", "2", "--battle-x3", "--debug-panel"});
+                        "--battle", "2", "--battle-x3", "--start-adventure", "3", "--debug-panel"});
   ASSERT_TRUE(options);
   EXPECT_EQ(options->saveDir, "/tmp/s");
   EXPECT_EQ(options->frames, 300);
@@ -26,6 +26,7 @@ TEST(AppOptionsTest, ReadsEveryFlag) {
   EXPECT_TRUE(options->smoke);
   EXPECT_EQ(options->battlePlace, 2);
   EXPECT_TRUE(options->battleFast);
+  EXPECT_EQ(options->adventurePlace, 3);
   EXPECT_TRUE(options->debugPanel);
 }
 
@@ -53,12 +54,14 @@ TEST(AppOptionsTest, DefaultsPlayUntilTheWindowCloses) {
   EXPECT_FALSE(options->mute);
   EXPECT_FALSE(options->smoke);
   EXPECT_EQ(options->battlePlace, 0);
+  EXPECT_EQ(options->adventurePlace, 0);
 }
 
 TEST(AppOptionsTest, RefusesABadCommandLine) {
-  for (QStringList args : {QStringList{"--frames", "0"}, QStringList{"--frames", "ten"},
-                           QStringList{"--frames"}, QStringList{"--nonsense"}, QStringList{"stray"},
-                           QStringList{"--battle", "0"}, QStringList{"--battle", "first"}}) {
+  for (QStringList args :
+       {QStringList{"--frames", "0"}, QStringList{"--frames", "ten"}, QStringList{"--frames"},
+        QStringList{"--nonsense"}, QStringList{"stray"}, QStringList{"--battle", "0"},
+        QStringList{"--battle", "first"}, QStringList{"--start-adventure", "0"}}) {
     QString error;
     EXPECT_FALSE(Parse(args, &error)) << args.join(' ').toStdString();
     EXPECT_FALSE(error.isEmpty()) << args.join(' ').toStdString();

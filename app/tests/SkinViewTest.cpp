@@ -41,6 +41,8 @@ class SkinViewTest : public ViewTest {
 const QString STATUS_TAB = paths::Tab("status");
 const QString SETTING_TAB = paths::Tab("setting");
 const QString QUEST_PANEL = paths::Panel("quest");
+// Where a test puts a widget of its own: the canvas draws its children as they are.
+const QString SCRATCH = "Canvas";
 
 TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
   const QString icon = STATUS_TAB + "/img";
@@ -65,7 +67,7 @@ TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
 }
 
 TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
-  engine::GameObject& panel = *scene_.Find(QUEST_PANEL.toStdString());
+  engine::GameObject& panel = *scene_.Find(SCRATCH.toStdString());
   engine::GameObject& icon = scene_.Instantiate(ItemIconTemplate(), &panel);
   icon.GetComponent<engine::RectTransform>()->SetLocalPosition({0, 0, 0});
   auto* frame = icon.Find("bg")->GetComponent<engine::Image>();
@@ -82,7 +84,7 @@ TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
     frame->SetSprite({"bgs", c.rarity});
     Frames(1);
     // The ring runs round the icon's square, the top 64 px of the icon.
-    const QRectF box = SceneRect(QUEST_PANEL + "/ItemIcon");
+    const QRectF box = SceneRect(SCRATCH + "/ItemIcon");
     const QRectF square(box.center().x() - 32, box.top(), 64, 64);
     const QImage shot = view_->grabWindow();
     const QColor left =
@@ -97,7 +99,7 @@ TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
 }
 
 TEST_F(SkinViewTest, RichTextIsDrawnInItsColours) {
-  engine::GameObject& panel = *scene_.Find(QUEST_PANEL.toStdString());
+  engine::GameObject& panel = *scene_.Find(SCRATCH.toStdString());
   engine::GameObject& line = panel.CreateChild("line");
   line.AddComponent<engine::RectTransform>().SetSize({300.0f, 40.0f});
   auto& label = line.AddComponent<engine::Label>();
@@ -106,7 +108,7 @@ TEST_F(SkinViewTest, RichTextIsDrawnInItsColours) {
   Frames(1);
 
   auto redPixels = [&] {
-    const QRect area = SceneRect(QUEST_PANEL + "/line").toRect();
+    const QRect area = SceneRect(SCRATCH + "/line").toRect();
     const QImage shot = view_->grabWindow();
     int red = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -21,7 +21,8 @@ for name in start final panel-quest panel-status panel-inventory panel-generate 
             tab-pressed toasts confirm video video-reward inventory inventory-confirm \
             inventory-multi inventory-wide inventory-materials status status-picker \
             status-equipped status-party status-chooser status-wide setting setting-rebirth-locked \
-            setting-rebirth setting-rebirth-wide setting-wide battle-fight battle-wave battle-end; do
+            setting-rebirth setting-rebirth-wide setting-wide battle-fight battle-wave battle-end \
+            quest-place quest-running quest-wide quest-skip adventure-battle quest-result quest-after quest-route quest-advert; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
 test -s "$save/save.db"

@@ -22,6 +22,7 @@
 #include "items/IngredientBase.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
+#include "town/QuestCtr.h"
 #include "ui/Confirm.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SoundMgr.h"
@@ -86,7 +87,7 @@ void GameMgr::HandleRewardBasedVideoRewarded(const engine::AdReward& /*reward*/)
   StartRoutine(Enhancer::DelayMethod(this, VIDEO_REWARD_DELAY, [this] {
     stone += VIDEO_REWARD_STONE;
     SaveMgr::Instance()->SaveStone();
-    // The quest screen's stone counter refreshes itself when it lands with its screen.
+    if (QuestCtr* quest = QuestCtr::Instance()) quest->ShowStone();
     NortifyMgr::Instance()->Do("<sprite=1>を" + std::to_string(VIDEO_REWARD_STONE) + "個入手",
                                nullptr);
   }));

@@ -9,6 +9,7 @@
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "scene/SceneParts.h"
+#include "town/QuestCtr.h"
 
 // The developer panel's parts carry no sizes or places: its skin lays them out.
 
@@ -79,6 +80,9 @@ void BuildDebug(engine::GameObject& canvas) {
   auto& debug = panel.AddComponent<DebugCtr>();
   if (engine::GameObject* battle = canvas.Find("BattleWatch")) {
     debug.watch = battle->GetComponent<BattleWatch>();
+  }
+  if (engine::GameObject* quest = canvas.Find("MenuCtr/menuPanels/quest")) {
+    debug.questMap = quest->GetComponent<QuestCtr>();
   }
   engine::Ref<DebugCtr> ref(&debug);
 

@@ -14,6 +14,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildMenu(canvas);
     BuildGenerate(canvas);
     BuildBattle(s, canvas);
+    BuildQuest(canvas);
     if (options.debugPanel) BuildDebug(canvas);
     BuildNortify(canvas);  // last, so toasts and the dialog lie over every panel
   });

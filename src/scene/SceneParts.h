@@ -49,6 +49,10 @@ AdventureEventCtr& BuildAdventureEvents(engine::GameObject& parent);
 // templates. The quest map and its panel are wired by whoever holds them.
 AdventureCtr& BuildAdventureRun(engine::GameObject& canvas);
 
+// The quest map on the menu's panel "quest", the money and stone counters over
+// every main panel, and the adventure run's screen over the canvas.
+void BuildQuest(engine::GameObject& canvas);
+
 // The inventory screen on its main panel: category tabs, the item list and discard.
 void BuildInventory(engine::GameObject& panel);
 

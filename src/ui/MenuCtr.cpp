@@ -7,6 +7,7 @@
 #include "engine/reactive/Observables.h"
 #include "engine/widgets/Toggle.h"
 #include "items/GenerateCtr.h"
+#include "town/QuestCtr.h"
 #include "ui/InventoryCtr.h"
 #include "ui/SettingCtr.h"
 #include "ui/StatusCtr.h"
@@ -38,6 +39,7 @@ void MenuCtr::ShowPanel(size_t index) {
   engine::GameObject* shown = index < menuPanels.size() ? menuPanels[index].Get() : nullptr;
   if (shown == nullptr) return;
   if (auto* inventory = shown->GetComponent<InventoryCtr>()) inventory->Open();
+  if (auto* quest = shown->GetComponent<QuestCtr>()) quest->Open();
   if (auto* generate = shown->GetComponent<GenerateCtr>()) generate->Open();
   if (auto* status = shown->GetComponent<StatusCtr>()) status->Open();
   if (auto* setting = shown->GetComponent<SettingCtr>()) setting->Open();

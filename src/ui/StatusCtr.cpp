@@ -23,6 +23,7 @@
 #include "items/Equip.h"
 #include "items/InventoryMgr.h"
 #include "save/SaveMgr.h"
+#include "town/QuestCtr.h"
 #include "ui/BodypartBtn.h"
 #include "ui/DestroyEntriesNow.h"
 #include "ui/ImageMgr.h"
@@ -375,9 +376,8 @@ void StatusCtr::ShowPartyPosition() {
 }
 
 bool StatusCtr::AdventureRunning() {
-  // A running adventure is saved from its start until it is played out.
-  SaveMgr* save = SaveMgr::Instance();
-  return save != nullptr && save->Exists(SaveMgr::ADVENTURE);
+  const QuestCtr* quest = QuestCtr::Instance();
+  return quest != nullptr && quest->IsAdventureRunning();
 }
 
 void StatusCtr::ShowAllPlayersBtn(TacticsPlayerBtn& btn) {

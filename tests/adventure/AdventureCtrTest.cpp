@@ -46,7 +46,8 @@ class AdventureCtrTest : public ::testing::Test {
     game_->RunFrames(1);
     engine::GameObject& canvas = game_->Find("Canvas");
     map_ = &canvas.CreateChild("mapPanel");
-    run_ = &BuildAdventureRun(canvas);
+    // The scene's own run, handing over to a recording quest map instead.
+    run_ = canvas.Find("AdventureCtr")->GetComponent<AdventureCtr>();
     run_->mapPanel = map_;
     run_->questScreen = screen_.get();
 

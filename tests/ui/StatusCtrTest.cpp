@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/AdventureData.h"
 #include "characters/PartyMgr.h"
 #include "characters/Player.h"
 #include "core/GameMgr.h"
@@ -20,6 +21,7 @@
 #include "support/FailingStore.h"
 #include "support/GameFixture.h"
 #include "support/SaveProbe.h"
+#include "town/QuestCtr.h"
 #include "ui/ImageMgr.h"
 #include "ui/ItemView.h"
 #include "ui/StatusCtr.h"
@@ -271,7 +273,8 @@ TEST(StatusCtrTest, PartyPositionsEmptyAtOnceAndFillFromTheChooser) {
   EXPECT_FALSE(again.Shown(CHOOSER));
 
   // While an adventure runs, the party stays as it is.
-  store->Write(SaveMgr::ADVENTURE, nlohmann::json::object());
+  QuestCtr::Instance()->InstantiateAdventure(
+      AdventureData(DB::Instance()->FindPlace(1), again.game.Clock().Now(), 1, 1));
   again.TapPosition(1);
   EXPECT_EQ(again.LastToast(), StatusCtr::ADVENTURING_REFUSED);
   EXPECT_EQ(again.Named("セリス")->position, 1);

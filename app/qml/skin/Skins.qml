@@ -62,6 +62,37 @@ QtObject {
             skin: "InventoryChip"
         },
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/inventory/removeBtn"; skin: "InventoryChip" },
+        // The quest map, its places and the running adventure's card.
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest"; skin: "QuestPanel" },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*"
+            later: true
+            skin: "QuestPlace"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*/advSlot/QuestAdventure"
+            later: true
+            skin: "QuestCard"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/map/placeParent/*/advSlot/QuestAdventure/*/*"
+            later: true
+            skin: "QuestCardButton"
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/adBtn"; skin: "QuestAdBadge" },
+        SkinEntry { path: "Canvas/MenuCtr/statusBar"; skin: "StatusBar" },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/bg"
+            skin: "PlaceBackdrop"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/closeBtn"
+            skin: "CraftButton"
+        },
+        // The result of an adventure, over the map.
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel"; skin: "ResultSheet" },
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel/closeBtn"; skin: "CraftButton" },
+        SkinEntry { path: "Canvas/AdventureCtr/resultPanel/retryBtn"; skin: "DialogButton" },
         // The status screen: roster cards, buttons, party positions, and its
         // item picker (the inventory's list and chips) and party chooser as sheets.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/status"; skin: "StatusScreen" },
