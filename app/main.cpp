@@ -30,6 +30,7 @@
 #include "runtime/AppOptions.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
+#include "runtime/PlayTour.h"
 #include "runtime/QtPlatform.h"
 #include "runtime/SaveOpening.h"
 #include "runtime/SmokeTour.h"
@@ -43,6 +44,7 @@ namespace {
 using tabiji::app::AppOptions;
 using tabiji::app::MainLoop;
 using tabiji::app::MessageCounter;
+using tabiji::app::PlayTour;
 using tabiji::app::SaveOpening;
 using tabiji::app::SceneBridge;
 using tabiji::app::SmokeTour;
@@ -160,7 +162,19 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
       tour = std::make_unique<SmokeTour>(*window, bridge, options.screenshotDir);
       if (frames < 0) frames = static_cast<int>(tour->LastFrame()) + 1;
     }
+    std::unique_ptr<PlayTour> play;
+    if (!options.playTour.isEmpty() || !options.playCheck.isEmpty()) {
+      const bool playing = !options.playTour.isEmpty();
+      play = std::make_unique<PlayTour>(*window, bridge, options.screenshotDir,
+                                        playing ? options.playTour : options.playCheck,
+                                        playing ? PlayTour::Mode::Play : PlayTour::Mode::Check);
+      if (frames < 0) frames = static_cast<int>(play->FrameBudget());
+      // The player quits by closing the window.
+      QObject::connect(play.get(), &PlayTour::finished, window, &QQuickWindow::close,
+                       Qt::QueuedConnection);
+    }
     MainLoop loop(scene, bridge, {frames, options.fast});
+    if (play) QObject::connect(&loop, &MainLoop::frameDone, play.get(), &PlayTour::OnFrame);
     if (tour) QObject::connect(&loop, &MainLoop::frameDone, tour.get(), &SmokeTour::OnFrame);
     if (options.adventurePlace > 0) {
       QObject::connect(&loop, &MainLoop::frameDone, &app, [&options](qint64 frame) {
@@ -231,6 +245,18 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
       } else {
         Print(QString("smoke: every check held; screenshots: %1")
                   .arg(tour->Screenshots().join(", ")));
+      }
+    }
+    if (play) {
+      if (!play->Finished()) {
+        Print(QString("play: stopped at frame %1, before the tour's end").arg(loop.Frames()));
+        if (status == 0) status = 4;
+      }
+      if (!play->Failures().isEmpty()) {
+        Print(QString("play: %1 check(s) failed").arg(play->Failures().size()));
+        if (status == 0) status = 4;
+      } else {
+        Print("play: every check held; screenshots: " + play->Screenshots().join(", "));
       }
     }
   }

@@ -39,6 +39,16 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
                      smoke, battle, battleFast, startAdventure, debugPanel, exportFile,
                      importFile});
 
+  QCommandLineOption playTour(
+      "play-tour",
+      "For tests: play a new game through its screens, write what it holds to <file>, quit.",
+      "file");
+  QCommandLineOption playCheck("play-check",
+                               "For tests: check the save against what --play-tour wrote to "
+                               "<file>, showing each screen.",
+                               "file");
+  parser.addOptions({playTour, playCheck});
+
   if (!parser.parse(arguments)) {
     if (error) *error = parser.errorText();
     return std::nullopt;
@@ -81,6 +91,8 @@ std::optional<AppOptions> AppOptions::Parse(const QStringList& arguments, QStrin
   if (!positive(startAdventure, "a place id", options.adventurePlace)) return std::nullopt;
   options.exportFile = parser.value(exportFile);
   options.importFile = parser.value(importFile);
+  options.playTour = parser.value(playTour);
+  options.playCheck = parser.value(playCheck);
   if (!options.exportFile.isEmpty() && !options.importFile.isEmpty()) {
     if (error) *error = "--export and --import cannot be given together";
     return std::nullopt;

@@ -24,6 +24,9 @@ namespace tabiji::app {
 //                         (a debug build always has them)
 //   --smoke               tests only: tour the screens (SmokeTour), screenshots of each
 //   --export FILE         write the whole save to FILE as text, then quit
+//   --play-tour FILE      tests only: play a new game through its screens (PlayTour),
+//                         write what it holds to FILE, quit
+//   --play-check FILE     tests only: find in the save what --play-tour left in FILE
 //   --import FILE         replace the save with FILE's (refused when damaged or newer), then quit
 struct AppOptions {
   QString saveDir;
@@ -40,6 +43,8 @@ struct AppOptions {
   bool debugPanel = false;
   QString exportFile;
   QString importFile;
+  QString playTour;
+  QString playCheck;
 
   // Parses `arguments` (the program name first). On a bad command line, returns
   // nothing and sets `error`; --help and --version print and exit.

@@ -1,11 +1,8 @@
 #include "runtime/SmokeTour.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "bridge/SceneBridge.h"
@@ -24,7 +21,6 @@
 #include "items/GenerateCtr.h"
 #include "items/Ingredient.h"
 #include "items/InventoryMgr.h"
-#include "runtime/MainLoop.h"
 #include "runtime/ScenePaths.h"
 #include "town/PlaceUnlock.h"
 #include "town/QuestCtr.h"
@@ -52,7 +48,10 @@ const QString REBIRTH_PANEL = paths::REBIRTH_PANEL + "/";
 
 SmokeTour::SmokeTour(QQuickWindow& window, SceneBridge& bridge, QString screenshotDir,
                      QObject* parent)
-    : QObject(parent), window_(window), bridge_(bridge), dir_(std::move(screenshotDir)) {
+    : QObject(parent),
+      window_(window),
+      bridge_(bridge),
+      hand_(window, bridge, std::move(screenshotDir), "smoke") {
   BuildSteps();
 }
 
@@ -192,6 +191,9 @@ void SmokeTour::BuildSteps() {
   BuildCraftingSteps(end + 20);
   // Once the craft's toasts are gone and the window is back to its size.
   BuildInventorySteps(end + 200);
+  qint64 placeFrom = 0;
+  for (const Step& step : steps_) placeFrom = std::max(placeFrom, step.frame);
+  BuildPlaceSteps(placeFrom + 20);
   qint64 last = 0;
   for (const Step& step : steps_) last = std::max(last, step.frame);
   BuildStatusSteps(last + 10);
@@ -239,10 +241,10 @@ void SmokeTour::QuestSteps(qint64 frame) {
       4, "the place panel opens", [this] { return ActiveAt(paths::QUEST_PLACE_PANEL); }, 20,
       [this] {
         Shot("quest-place");
-        Press(paths::QUEST_PLACE_PANEL + "/closeBtn");
+        Press(paths::QUEST_PLACE_PANEL + "/header/backBtn");
       });
   then(5, "the place panel's close button", always, 1,
-       [this] { Release(paths::QUEST_PLACE_PANEL + "/closeBtn"); });
+       [this] { Release(paths::QUEST_PLACE_PANEL + "/header/backBtn"); });
   then(
       6, "the place panel closes", [this] { return !ActiveAt(paths::QUEST_PLACE_PANEL); }, 2,
       [this] { Check(StartDebugAdventure(1), "an adventure starts at the first place"); });
@@ -630,35 +632,15 @@ void SmokeTour::OnFrame(qint64 frame) {
 }
 
 QQuickItem* SmokeTour::ViewOf(SceneObject* object) const {
-  if (object == nullptr) return nullptr;
-  std::vector<QQuickItem*> stack{window_.contentItem()};
-  while (!stack.empty()) {
-    QQuickItem* item = stack.back();
-    stack.pop_back();
-    if (item->property("childDelegate").isValid() &&
-        item->property("object").value<SceneObject*>() == object) {
-      return item;
-    }
-    for (QQuickItem* child : item->childItems()) stack.push_back(child);
-  }
-  return nullptr;
+  return hand_.ViewOf(object);
 }
 
 void SmokeTour::Mouse(const QString& path, bool down) {
-  Mouse(bridge_.find(path), path, down);
+  hand_.Mouse(path, down);
 }
 
 void SmokeTour::Mouse(SceneObject* object, const QString& what, bool down) {
-  QQuickItem* item = ViewOf(object);
-  if (item == nullptr || !item->isVisible()) {
-    Check(false, "there is a view to tap at " + what);
-    return;
-  }
-  const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-  QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at, at,
-                    window_.mapToGlobal(at), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(&window_, &event);
+  hand_.Mouse(object, what, down);
 }
 
 void SmokeTour::Press(const QString& path) {
@@ -670,23 +652,15 @@ void SmokeTour::Release(const QString& path) {
 }
 
 void SmokeTour::Shot(const QString& name) {
-  if (dir_.isEmpty()) return;
-  if (MainLoop::SaveScreenshot(window_, dir_, name)) {
-    shots_ << name;
-  } else {
-    Check(false, "the screenshot " + name + " was written");
-  }
+  hand_.Shot(name);
 }
 
 void SmokeTour::Check(bool ok, const QString& what) {
-  if (ok) return;
-  failures_ << what;
-  std::fprintf(stderr, "tabiji: smoke: not so: %s\n", qPrintable(what));
+  hand_.Check(ok, what);
 }
 
 bool SmokeTour::ActiveAt(const QString& path) const {
-  engine::GameObject* object = bridge_.GetScene().Find(path.toStdString());
-  return object != nullptr && object->ActiveInHierarchy();
+  return hand_.ActiveAt(path);
 }
 
 void SmokeTour::Toast(bool equipment, bool rare) {

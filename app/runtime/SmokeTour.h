@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/TourHand.h"
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -38,8 +40,8 @@ class SmokeTour : public QObject {
   void OnFrame(qint64 frame);
   // The frame after which nothing is left to do.
   qint64 LastFrame() const;
-  const QStringList& Failures() const { return failures_; }
-  const QStringList& Screenshots() const { return shots_; }
+  const QStringList& Failures() const { return hand_.Failures(); }
+  const QStringList& Screenshots() const { return hand_.Screenshots(); }
 
  private:
   struct Step {
@@ -68,6 +70,9 @@ class SmokeTour : public QObject {
   // The inventory from `frame` on: sort, pick, mark a favourite, discard one,
   // pick several; the screen at its own size and in a wide window.
   void BuildInventorySteps(qint64 frame);
+  // The place screen from `frame` on: develop place 1 and gather there, buy at
+  // place 2's shop, hire at place 3, and show the adventure set-up.
+  void BuildPlaceSteps(qint64 frame);
   // The status tab from `frame` on: select an adventurer, equip a slot through
   // the picker, empty and fill a party position; at its own size and wide.
   void BuildStatusSteps(qint64 frame);
@@ -99,12 +104,10 @@ class SmokeTour : public QObject {
 
   QQuickWindow& window_;
   SceneBridge& bridge_;
-  QString dir_;
+  TourHand hand_;
   std::vector<Step> steps_;
   size_t next_ = 0;
   std::vector<Wait> waits_;
-  QStringList failures_;
-  QStringList shots_;
 };
 
 }  // namespace tabiji::app

@@ -22,7 +22,8 @@ for name in start final panel-quest panel-status panel-inventory panel-generate 
             inventory-multi inventory-wide inventory-materials status status-picker \
             status-equipped status-party status-chooser status-wide setting setting-rebirth-locked \
             setting-rebirth setting-rebirth-wide setting-wide battle-fight battle-wave battle-end \
-            quest-place quest-running quest-wide quest-skip adventure-battle quest-result quest-after quest-route quest-advert; do
+            quest-place quest-running quest-wide quest-skip adventure-battle quest-result quest-after quest-route quest-advert \
+            place-menu place-invest place-gather place-shop place-hire place-setup place-setup-wide; do
   test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
 done
 test -s "$save/save.db"

@@ -22,6 +22,7 @@
 #include "items/Ingredient.h"
 #include "items/IngredientBtn.h"
 #include "items/InventoryMgr.h"
+#include "items/InventorySnapshot.h"
 #include "items/ItemKindTgl.h"
 #include "save/SaveMgr.h"
 #include "ui/DestroyEntriesNow.h"
@@ -33,26 +34,18 @@ namespace {
 
 constexpr const char* CHANNEL = "items";
 
-// What a craft changes in memory, taken before it, so that a craft whose save
-// fails can be taken back: the inventory's list and every stack's count, the
-// recipe's count and the stones.
+// What a craft changes in memory besides the inventory, taken before it, so
+// that a craft whose save fails can be taken back.
 struct CraftUndo {
-  std::vector<std::shared_ptr<Item>> items;
-  std::vector<std::pair<std::shared_ptr<Ingredient>, int32_t>> counts;
+  InventorySnapshot inventory;
   int32_t generateNum = 0;
   int32_t stone = 0;
 
-  CraftUndo(const InventoryMgr& inventory, const Recipe& recipe, const GameMgr& game)
-      : items(inventory.items), generateNum(recipe.generateNum), stone(game.stone) {
-    for (const auto& item : items) {
-      if (auto stack = std::dynamic_pointer_cast<Ingredient>(item))
-        counts.emplace_back(stack, stack->num);
-    }
-  }
+  CraftUndo(const InventoryMgr& inv, const Recipe& recipe, const GameMgr& game)
+      : inventory(inv), generateNum(recipe.generateNum), stone(game.stone) {}
 
-  void Restore(InventoryMgr& inventory, Recipe& recipe, GameMgr& game) const {
-    inventory.items = items;
-    for (const auto& [stack, num] : counts) stack->num = num;
+  void Restore(InventoryMgr& inv, Recipe& recipe, GameMgr& game) const {
+    inventory.Restore(inv);
     recipe.generateNum = generateNum;
     game.stone = stone;
   }

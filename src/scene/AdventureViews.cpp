@@ -155,8 +155,10 @@ AdventureCtr& BuildAdventureRun(engine::GameObject& canvas) {
   run.bgImg = &scene::Picture(display, "bgImg", SCREEN);
   scene::Stretch(run.bgImg->GetGameObject());
   run.bgImg->GetGameObject().SetAsFirstSibling();
-  run.placeTitleTxt = &scene::Text(display, "placeTitleTxt", {SCREEN.x, 32.0f}, 18.0f);
-  scene::Anchor(run.placeTitleTxt->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 32.0f});
+  // Under the battle's wave caption, as its subtitle.
+  run.placeTitleTxt = &scene::Text(display, "placeTitleTxt", {SCREEN.x, 22.0f}, 14.0f);
+  scene::Anchor(run.placeTitleTxt->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 22.0f},
+                {0, -36.0f});
   run.placeTitleTxt->SetAlignment(engine::Alignment::Center);
   AdventureEventCtr& events = BuildAdventureEvents(display);
   run.advEventCtr = &events;

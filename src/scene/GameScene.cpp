@@ -15,6 +15,7 @@ void BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     BuildGenerate(canvas);
     BuildBattle(s, canvas);
     BuildQuest(canvas);
+    BuildPlace(canvas);  // over the quest map's place background
     if (options.debugPanel) BuildDebug(canvas);
     BuildNortify(canvas);  // last, so toasts and the dialog lie over every panel
   });

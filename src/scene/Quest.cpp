@@ -49,8 +49,8 @@ void BuildStatusBar(engine::GameObject& menu, QuestCtr& ctr) {
   ctr.stoneTxt = &scene::SkinnedText(bar, "stoneTxt");
 }
 
-// The place screen's frame: the place's background revealed by its clip, and
-// the place screen over it.
+// The place screen's frame: the place's background revealed by its clip; the
+// place screen (BuildPlace) adds itself over it.
 void BuildPlaceDetail(engine::GameObject& panel, QuestCtr& ctr) {
   // The place screen may have made the panel already.
   engine::GameObject* made = panel.Find("placeDetailPanel");
@@ -61,11 +61,6 @@ void BuildPlaceDetail(engine::GameObject& panel, QuestCtr& ctr) {
   ctr.bg = &scene::Picture(detail, "bg", {});
   scene::Stretch(ctr.bg->GetGameObject());
   ctr.bgClip = &ctr.bg->GetGameObject().AddComponent<engine::ClipEffect>();
-  engine::Button& close = scene::TextButton(detail, "closeBtn", {120.0f, 44.0f}, "閉じる");
-  scene::Anchor(close.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {120.0f, 44.0f}, {0, 16});
-  close.onClick.AddListener([d = engine::Ref<engine::GameObject>(&detail)] {
-    if (engine::GameObject* o = d.Get()) o->SetActive(false);
-  });
   detail.SetActive(false);
 }
 

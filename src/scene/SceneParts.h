@@ -30,6 +30,10 @@ void BuildGenerate(engine::GameObject& canvas);
 // The battle screen over the panels and the menu, and its practice host.
 void BuildBattle(engine::Scene& scene, engine::GameObject& canvas);
 
+// The place screen on the quest panel: its menu, the adventure set-up, the
+// development list and the three facilities.
+void BuildPlace(engine::GameObject& canvas);
+
 // One drawing of an item: rarity frame, sprite, name, stats, wearer, count, star.
 engine::Template ItemIconTemplate();
 

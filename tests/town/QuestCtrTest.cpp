@@ -173,7 +173,7 @@ TEST(QuestCtrTest, APlaceTapOpensItsPanelAndRevealsItsBackground) {
   game.RunSeconds(0.6f);
   EXPECT_FLOAT_EQ(clip.BottomClip(), 0.5f);
   EXPECT_FLOAT_EQ(clip.LeftClip(), 0.35f);
-  ASSERT_TRUE(game.Tap("Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/closeBtn"));
+  ASSERT_TRUE(game.Tap("Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/header/backBtn"));
   EXPECT_EQ(Quest().SelectedPlace(), nullptr);
 }
 

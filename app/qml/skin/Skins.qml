@@ -85,10 +85,6 @@ QtObject {
             path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/bg"
             skin: "PlaceBackdrop"
         },
-        SkinEntry {
-            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/closeBtn"
-            skin: "CraftButton"
-        },
         // The result of an adventure, over the map.
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel"; skin: "ResultSheet" },
         SkinEntry { path: "Canvas/AdventureCtr/resultPanel/closeBtn"; skin: "CraftButton" },
@@ -131,6 +127,36 @@ QtObject {
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/setting/rebirthPanel/*"; skin: "SettingButton" },
         // The developer panel, only in a scene built with it.
         SkinEntry { path: "Canvas/DebugCtr"; later: true; skin: "DebugPanel" },
+        // The place screen: its backdrop, menu rows, set-up choices, cards and buttons.
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/placeDetailBtnParent/placeDetailBtn"
+            later: true
+            skin: "PlaceMenuRow"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/advPanel/advDifficultyTgls/*"
+            skin: "PlaceChoice"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/advPanel/advTimeTgls/*"
+            skin: "PlaceChoice"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/invenstPanel/investList/investParent/invest"
+            later: true
+            skin: "PlaceCard"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/hirePanel/hireParent/job"
+            later: true
+            skin: "PlaceCard"
+        },
+        SkinEntry {
+            path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/shopPanel/shopList/shopParent/ware"
+            later: true
+            skin: "RecipeEntry"
+        },
+        SkinEntry { path: "Canvas/MenuCtr/menuPanels/quest/placeDetailPanel/*/okBtn"; skin: "CraftButton" },
         // Every other main panel.
         SkinEntry { path: "Canvas/MenuCtr/menuPanels/*"; skin: "MainPanel" },
         // Toasts and the confirm dialog.
@@ -142,6 +168,9 @@ QtObject {
         // The battle screen: the field, its caption, controls and log, and the
         // parts of the avatars and pop-ups a battle makes.
         SkinEntry { path: "Canvas/BattleWatch"; skin: "BattleScreen" },
+        // The adventure's place behind its battle and events, drawn as on the place screen.
+        SkinEntry { path: "Canvas/BattleWatch/bgImg"; skin: "PlaceBackdrop" },
+        SkinEntry { path: "Canvas/BattleWatch/bgImgOverray"; skin: "PlaceBackdrop" },
         SkinEntry { path: "Canvas/BattleWatch/view/waveTxt"; skin: "WaveCaption" },
         SkinEntry { path: "Canvas/BattleWatch/view/speedTgl"; skin: "BattleControl" },
         SkinEntry { path: "Canvas/BattleWatch/view/stopTgl"; skin: "BattleControl" },
