@@ -180,13 +180,14 @@ Item {
         labelItem = part("label", own("label") ? o.label : null, ViewParts.label,
                          {"label": o.label, "fill": rect !== null || arranged || fillsArea})
         part("touch", selectable, ViewParts.touch, {"selectable": selectable, "host": view})
-        part("slider", o.slider, ViewParts.slider, {"slider": o.slider})
-        part("dropdown", o.dropdown, ViewParts.dropdown, {"dropdown": o.dropdown})
+        part("slider", o.slider, o.slider ? ViewParts.slider() : null, {"slider": o.slider})
+        part("dropdown", o.dropdown, o.dropdown ? ViewParts.dropdown() : null,
+             {"dropdown": o.dropdown})
 
         // Children: inside a scroll view, stacked by the layout, or each in its own place.
         const drawsChildren = own("children")
         const scroll = drawsChildren ? o.scrollView : null
-        part("scroll", scroll, ViewParts.scrollArea,
+        part("scroll", scroll, scroll ? ViewParts.scrollArea() : null,
              {"scrollView": scroll, "sceneObject": o, "childDelegate": childDelegate})
         const stack = drawsChildren && !scroll ? layout : null
         layoutItem = part("layout", stack, ViewParts.layout,

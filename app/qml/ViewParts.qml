@@ -13,10 +13,32 @@ QtObject {
     readonly property Component toggleMark: ToggleMark {}
     readonly property Component label: LabelView {}
     readonly property Component touch: TouchTarget {}
-    readonly property Component slider: SliderView {}
-    readonly property Component dropdown: DropdownView {}
     readonly property Component layout: LayoutView {}
-    readonly property Component scrollArea: ScrollArea {}
     readonly property Component children: ChildList {}
     readonly property Component pivotScale: PivotScale {}
+
+    // Parts that bring in the controls' own types (a slider, a combo box, scroll
+    // bars), loaded when a view first needs one: few screens do, and loading
+    // those types with the rest took a good share of the time to the first frame.
+    function slider(): Component {
+        return loaded("SliderView.qml")
+    }
+    function dropdown(): Component {
+        return loaded("DropdownView.qml")
+    }
+    function scrollArea(): Component {
+        return loaded("ScrollArea.qml")
+    }
+
+    // The components loaded so far, by file.
+    property var loadedParts: ({})
+
+    function loaded(file: string): Component {
+        let component = loadedParts[file]
+        if (component === undefined) {
+            component = Qt.createComponent(file)
+            loadedParts[file] = component
+        }
+        return component
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -197,6 +199,27 @@ TEST_F(SkinTableTest, AnObjectTheTableNamesButTheSceneLacksIsAWarning) {
   EXPECT_EQ(log.lines.filter(paths::CONFIRM_CANCEL).size(), 1)
       << log.lines.join("\n").toStdString();
   warningsBefore_ = MessageCounter::Warnings();  // the warning was the point
+}
+
+// The table names its skins by file and loads them only when shown, so a
+// misspelt name would otherwise surface only on the screen that shows it.
+TEST_F(SkinTableTest, EverySkinTheTableNamesLoads) {
+  ShowView(0);
+  QQmlEngine* engine = view_->engine();
+  QQmlComponent reader(engine);
+  reader.setData(
+      "import QtQml\nimport Tabiji\n"
+      "QtObject { readonly property var skins: Array.from(Skins.table, entry => entry.skin) }",
+      QUrl("qrc:/Tabiji/SkinTableReader.qml"));
+  std::unique_ptr<QObject> read(reader.create());
+  ASSERT_NE(read, nullptr) << reader.errorString().toStdString();
+  const QStringList skins = read->property("skins").toStringList();
+  ASSERT_FALSE(skins.isEmpty());
+  for (const QString& skin : skins) {
+    QQmlComponent component(engine, QUrl("qrc:/Tabiji/" + skin + ".qml"));
+    EXPECT_TRUE(component.isReady())
+        << skin.toStdString() << ": " << component.errorString().toStdString();
+  }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ import QtQuick
 // skin dresses, and the skin.
 QtObject {
     required property string path
-    required property Component skin
+    // The skin's file name in skin/, without ".qml".
+    required property string skin
     // Made by the game later (from a template): only the parent's path is checked.
     property bool later: false
 }
