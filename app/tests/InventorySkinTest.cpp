@@ -43,27 +43,14 @@ class InventorySkinTest : public ViewTest {
   }
   // The screen's controls and the grid with the card, each where the player sees it.
   void ExpectALayoutWithoutOverlaps(const char* window) {
-    view_->grabWindow();  // a frame drawn: the grid lays its entries out
     const std::vector<std::string> controls = {
         SCREEN + "itemKindTgls/all", SCREEN + "itemKindTgls/ingredient",
         VIEW + "sortTgls/new",       VIEW + "sortTgls/rarity",
         VIEW + "multiSelect",        VIEW + "favoriteTgl",
         SCREEN + "removeBtn",        VIEW + "itemTglParent/itemTgl"};
-    std::vector<QRectF> boxes;
-    for (const std::string& path : controls) {
-      const QRectF box = SceneRect(path.c_str());
-      EXPECT_GE(box.height(), 44) << window << " " << path;
-      EXPECT_GE(box.width(), 44) << window << " " << path;
-      EXPECT_TRUE(QRectF(0, 0, view_->width(), view_->height()).contains(box))
-          << window << " " << path;
-      boxes.push_back(box);
-    }
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        EXPECT_FALSE(boxes[i].intersects(boxes[j]))
-            << window << ": " << controls[i] << " and " << controls[j];
-      }
-    }
+    std::vector<QString> targets;
+    for (const std::string& path : controls) targets.push_back(QString::fromStdString(path));
+    ExpectTargetsApart(targets, window);
     QQuickItem* grid = Named("inventoryGrid");
     QQuickItem* card = Named("inventoryCard");
     ASSERT_NE(grid, nullptr);

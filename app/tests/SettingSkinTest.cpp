@@ -24,26 +24,6 @@ class SettingSkinTest : public ViewTest {
     Tap(paths::Tab("setting"));
     Frames(3);
   }
-
-  // Each control at least 44 px each way, inside the window, clear of the others.
-  void ExpectTargetsApart(const std::vector<QString>& controls, const char* window) {
-    view_->grabWindow();
-    std::vector<QRectF> boxes;
-    for (const QString& path : controls) {
-      const QRectF box = SceneRect(path);
-      EXPECT_GE(box.height(), 44) << window << " " << path.toStdString();
-      EXPECT_GE(box.width(), 44) << window << " " << path.toStdString();
-      EXPECT_TRUE(QRectF(0, 0, view_->width(), view_->height()).contains(box))
-          << window << " " << path.toStdString();
-      boxes.push_back(box);
-    }
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        EXPECT_FALSE(boxes[i].intersects(boxes[j]))
-            << window << ": " << controls[i].toStdString() << " and " << controls[j].toStdString();
-      }
-    }
-  }
 };
 
 TEST_F(SettingSkinTest, NothingOverlapsOnAPhoneNorInAWideWindowAndTheRebirthPanelLiesOnTop) {

@@ -30,26 +30,16 @@ class StatusSkinTest : public ViewTest {
   // Every control at least 44 px each way and none over another; the roster
   // beside or above the page of details, which flicks.
   void ExpectALayoutWithoutOverlaps(const char* window) {
-    view_->grabWindow();
     std::vector<std::string> controls = {SCREEN + "playerParent/playerTgl", SCREEN + "autoEquipBtn",
                                          SCREEN + "allRemoveBtn", SCREEN + "dismissBtn"};
     for (const char* slot : {"right", "left", "head", "chest", "leg", "acc"})
       controls.push_back(SCREEN + "rightPanelParent/" + slot);
     for (int position = 1; position <= 5; ++position)
       controls.push_back(SCREEN + "tacticsPlayerBtns/pos" + std::to_string(position));
-    std::vector<QRectF> boxes;
-    for (const std::string& path : controls) {
-      const QRectF box = SceneRect(path.c_str());
-      EXPECT_GE(box.height(), 44) << window << " " << path;
-      EXPECT_GE(box.width(), 44) << window << " " << path;
-      boxes.push_back(box);
-    }
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        EXPECT_FALSE(boxes[i].intersects(boxes[j]))
-            << window << ": " << controls[i] << " and " << controls[j];
-      }
-    }
+    std::vector<QString> targets;
+    for (const std::string& path : controls) targets.push_back(QString::fromStdString(path));
+    // The slots and party lie on a page that scrolls.
+    ExpectTargetsApart(targets, window, false);
     QQuickItem* roster = Named("statusRoster");
     QQuickItem* details = Named("statusDetails");
     ASSERT_NE(roster, nullptr);

@@ -98,6 +98,30 @@ class ViewTest : public testing::Test {
 
   QPoint Centre(const QString& path) { return SceneRect(path).center().toPoint(); }
 
+  // Each control at least 44 px each way, clear of the others, and (unless it may
+  // lie on a page that scrolls) inside the window.
+  void ExpectTargetsApart(const std::vector<QString>& controls, const char* window,
+                          bool insideWindow = true) {
+    view_->grabWindow();  // a frame drawn: lists lay their entries out
+    std::vector<QRectF> boxes;
+    for (const QString& path : controls) {
+      const QRectF box = SceneRect(path);
+      EXPECT_GE(box.height(), 44) << window << " " << path.toStdString();
+      EXPECT_GE(box.width(), 44) << window << " " << path.toStdString();
+      if (insideWindow) {
+        EXPECT_TRUE(QRectF(0, 0, view_->width(), view_->height()).contains(box))
+            << window << " " << path.toStdString();
+      }
+      boxes.push_back(box);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(boxes[i].intersects(boxes[j]))
+            << window << ": " << controls[i].toStdString() << " and " << controls[j].toStdString();
+      }
+    }
+  }
+
   void Tap(const QString& path) {
     ASSERT_NE(ViewOf(path), nullptr) << path.toStdString();
     QTest::mouseClick(view_.get(), Qt::LeftButton, {}, Centre(path));
