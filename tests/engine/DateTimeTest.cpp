@@ -228,11 +228,13 @@ TEST(DateTimeTest, NowLocalIsTheSystemClockInLocalTime) {
     return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                     local.tm_min, local.tm_sec > 59 ? 59 : local.tm_sec);
   };
+  // time() may read the kernel's coarse clock, a tick away from the precise one
+  // NowLocal reads, so a second either side is allowed; a zone offset is hours.
   time_t before = time(nullptr);
   DateTime now = DateTime::NowLocal();
   time_t after = time(nullptr);
-  EXPECT_GE(now, localAt(before));
-  EXPECT_LT(now, localAt(after).AddSeconds(1));
+  EXPECT_GE(now, localAt(before).AddSeconds(-1));
+  EXPECT_LT(now, localAt(after).AddSeconds(2));
 }
 
 }  // namespace
