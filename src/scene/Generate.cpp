@@ -23,12 +23,6 @@ namespace {
 
 using Category = Item::Category;
 
-struct KindTab {
-  const char* name;
-  const char* label;
-  std::vector<Category> categories;
-};
-
 // One tab per equipment slot, in the order of the status screen's slots.
 const std::array<KindTab, 6>& KindTabs() {
   static const std::array<KindTab, 6> tabs = {{

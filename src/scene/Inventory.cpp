@@ -27,12 +27,6 @@ namespace {
 
 using Category = Item::Category;
 
-struct KindTab {
-  const char* name;
-  const char* label;
-  std::vector<Category> categories;
-};
-
 const std::array<KindTab, 5>& KindTabs() {
   static const std::array<KindTab, 5> tabs = {{
       {"all",

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Template.h"
+#include "items/Item.h"
 #include "scene/GameScene.h"
 
 namespace engine {
@@ -13,6 +16,14 @@ namespace tabiji {
 class AdventureCtr;
 class AdventureEventCtr;
 class ItemView;
+
+// One category tab of an item screen (crafting, inventory): the tab's object
+// name, its caption and the categories it lists.
+struct KindTab {
+  const char* name;
+  const char* label;
+  std::vector<Item::Category> categories;
+};
 
 // The pieces BuildGameScene puts together, one file each.
 
