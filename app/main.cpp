@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -112,7 +113,31 @@ int Transfer(engine::SqliteSaveStore& store, const AppOptions& options) {
   }
 }
 
+// The window made from `component`, once its types have loaded; null, with the
+// reason printed, when it cannot be made.
+std::unique_ptr<QQuickWindow> MakeWindow(QQmlComponent& component) {
+  if (component.isLoading()) WaitFor(&component, &QQmlComponent::statusChanged, 30000);
+  std::unique_ptr<QObject> root(component.isReady() ? component.create() : nullptr);
+  if (root == nullptr) {
+    Print("the window could not be built: " + component.errorString());
+    return nullptr;
+  }
+  auto* window = qobject_cast<QQuickWindow*>(root.get());
+  if (window == nullptr) {
+    Print("Main.qml is not a window");
+    return nullptr;
+  }
+  root.release();
+  return std::unique_ptr<QQuickWindow>(window);
+}
+
 int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
+  // The window's types load on the QML engine's own thread while the game is
+  // opened and built here.
+  auto qml = std::make_unique<QQmlApplicationEngine>();
+  auto* mainWindow = new QQmlComponent(qml.get(), qml.get());
+  mainWindow->loadUrl(QUrl("qrc:/Tabiji/Main.qml"), QQmlComponent::Asynchronous);
+
   std::shared_ptr<engine::SqliteSaveStore> store = OpenSave(app, options);
   if (store == nullptr) return 1;
   if (!options.exportFile.isEmpty() || !options.importFile.isEmpty()) {
@@ -144,17 +169,9 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
 
   int status = 0;
   {
-    QQmlApplicationEngine qml;
-    qml.load(QUrl("qrc:/Tabiji/Main.qml"));
-    if (qml.rootObjects().isEmpty()) {
-      Print("the window could not be built");
-      return 1;
-    }
-    auto* window = qobject_cast<QQuickWindow*>(qml.rootObjects().first());
-    if (window == nullptr) {
-      Print("Main.qml is not a window");
-      return 1;
-    }
+    std::unique_ptr<QQuickWindow> madeWindow = MakeWindow(*mainWindow);
+    if (madeWindow == nullptr) return 1;
+    QQuickWindow* window = madeWindow.get();
 
     std::unique_ptr<SmokeTour> tour;
     int frames = options.frames;
@@ -260,6 +277,8 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
       }
     }
   }
+  // Every view goes before the scene objects it shows.
+  qml.reset();
   SceneBridge::SetInstance(nullptr);
   return status;
 }
@@ -284,7 +303,10 @@ int main(int argc, char** argv) {
   }
 
   QQuickStyle::setStyle("Material");
-  QFont font("Noto Sans CJK JP");
+  // Emoji in a line of text come straight from the emoji face, rather than after
+  // the system's fallback list has loaded other faces to look for them.
+  QFont font;
+  font.setFamilies({"Noto Sans CJK JP", "Noto Color Emoji"});
   font.setPixelSize(14);
   QGuiApplication::setFont(font);
 

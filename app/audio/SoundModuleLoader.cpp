@@ -14,6 +14,9 @@ namespace tabiji::app {
 void LoadSoundModule(std::shared_ptr<LateAudioSystem> late, QObject* context) {
   auto* library =
       new QLibrary(QDir(QCoreApplication::applicationDirPath()).filePath("tabiji_sound"), context);
+  // Every symbol bound at load: one the program does not export is an error
+  // here, not a crash at the first sound.
+  library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
   QThread* loader = QThread::create([library] { library->load(); });
   QObject::connect(loader, &QThread::finished, context, [late, library, loader] {
     loader->deleteLater();

@@ -18,11 +18,11 @@ class AdvertState : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The advert state comes from SceneBridge")
-  Q_PROPERTY(bool bannerShown READ BannerShown NOTIFY changed)
-  Q_PROPERTY(bool videoShowing READ VideoShowing NOTIFY changed)
-  Q_PROPERTY(qreal videoSeconds READ VideoSeconds NOTIFY changed)
-  Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY changed)
-  Q_PROPERTY(qreal progress READ Progress NOTIFY changed)
+  Q_PROPERTY(bool bannerShown READ BannerShown NOTIFY changed FINAL)
+  Q_PROPERTY(bool videoShowing READ VideoShowing NOTIFY changed FINAL)
+  Q_PROPERTY(qreal videoSeconds READ VideoSeconds NOTIFY changed FINAL)
+  Q_PROPERTY(int secondsLeft READ SecondsLeft NOTIFY changed FINAL)
+  Q_PROPERTY(qreal progress READ Progress NOTIFY changed FINAL)
 
  public:
   explicit AdvertState(QObject* parent = nullptr) : QObject(parent) {}

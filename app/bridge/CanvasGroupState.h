@@ -11,10 +11,10 @@ class CanvasGroupState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(qreal alpha READ Alpha NOTIFY alphaChanged)
-  Q_PROPERTY(bool interactable READ Interactable NOTIFY interactableChanged)
-  Q_PROPERTY(bool blocksRaycasts READ BlocksRaycasts NOTIFY blocksRaycastsChanged)
-  Q_PROPERTY(bool ignoreParentGroups READ IgnoreParentGroups NOTIFY ignoreParentGroupsChanged)
+  Q_PROPERTY(qreal alpha READ Alpha NOTIFY alphaChanged FINAL)
+  Q_PROPERTY(bool interactable READ Interactable NOTIFY interactableChanged FINAL)
+  Q_PROPERTY(bool blocksRaycasts READ BlocksRaycasts NOTIFY blocksRaycastsChanged FINAL)
+  Q_PROPERTY(bool ignoreParentGroups READ IgnoreParentGroups NOTIFY ignoreParentGroupsChanged FINAL)
 
  public:
   CanvasGroupState(SceneBridge& bridge, engine::CanvasGroup& group, QObject* parent)

@@ -11,8 +11,8 @@ class ClipEffectState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(qreal bottom READ Bottom NOTIFY bottomChanged)
-  Q_PROPERTY(qreal left READ Left NOTIFY leftChanged)
+  Q_PROPERTY(qreal bottom READ Bottom NOTIFY bottomChanged FINAL)
+  Q_PROPERTY(qreal left READ Left NOTIFY leftChanged FINAL)
 
  public:
   ClipEffectState(SceneBridge& bridge, engine::ClipEffect& clip, QObject* parent)

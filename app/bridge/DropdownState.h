@@ -14,9 +14,9 @@ class DropdownState : public tabiji::app::SelectableState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(QStringList options READ Options NOTIFY optionsChanged)
-  Q_PROPERTY(int value READ Value NOTIFY valueChanged)
-  Q_PROPERTY(QString captionText READ CaptionText NOTIFY captionTextChanged)
+  Q_PROPERTY(QStringList options READ Options NOTIFY optionsChanged FINAL)
+  Q_PROPERTY(int value READ Value NOTIFY valueChanged FINAL)
+  Q_PROPERTY(QString captionText READ CaptionText NOTIFY captionTextChanged FINAL)
 
  public:
   DropdownState(SceneBridge& bridge, engine::Dropdown& dropdown, QObject* parent)

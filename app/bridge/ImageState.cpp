@@ -19,7 +19,13 @@ QString ImageState::SpriteId() const {
 
 QString ImageState::Emoji() const {
   auto* e = Entry();
-  return e ? ToQString(e->emoji) : QString();
+  if (e == nullptr) return QString();
+  // Drawn in the emoji face, which has only colour pictures: without the emoji
+  // presentation selector, which that face lacks, no other face is loaded to
+  // look for it.
+  QString emoji = ToQString(e->emoji);
+  emoji.remove(QChar(0xFE0F));
+  return emoji;
 }
 
 QColor ImageState::SpriteColor() const {

@@ -17,12 +17,13 @@ class LabelState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(QString text READ Text NOTIFY textChanged)
-  Q_PROPERTY(QString styledText READ StyledText NOTIFY styledTextChanged)
-  Q_PROPERTY(QColor color READ Color NOTIFY colorChanged)
-  Q_PROPERTY(qreal fontSize READ FontSize NOTIFY fontSizeChanged)
-  Q_PROPERTY(int horizontalAlignment READ HorizontalAlignment NOTIFY horizontalAlignmentChanged)
-  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY verticalAlignmentChanged)
+  Q_PROPERTY(QString text READ Text NOTIFY textChanged FINAL)
+  Q_PROPERTY(QString styledText READ StyledText NOTIFY styledTextChanged FINAL)
+  Q_PROPERTY(QColor color READ Color NOTIFY colorChanged FINAL)
+  Q_PROPERTY(qreal fontSize READ FontSize NOTIFY fontSizeChanged FINAL)
+  Q_PROPERTY(
+      int horizontalAlignment READ HorizontalAlignment NOTIFY horizontalAlignmentChanged FINAL)
+  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY verticalAlignmentChanged FINAL)
 
  public:
   LabelState(SceneBridge& bridge, engine::Label& label, QObject* parent)

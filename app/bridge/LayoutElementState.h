@@ -11,9 +11,9 @@ class LayoutElementState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool ignoreLayout READ IgnoreLayout NOTIFY ignoreLayoutChanged)
-  Q_PROPERTY(qreal preferredWidth READ PreferredWidth NOTIFY preferredWidthChanged)
-  Q_PROPERTY(qreal preferredHeight READ PreferredHeight NOTIFY preferredHeightChanged)
+  Q_PROPERTY(bool ignoreLayout READ IgnoreLayout NOTIFY ignoreLayoutChanged FINAL)
+  Q_PROPERTY(qreal preferredWidth READ PreferredWidth NOTIFY preferredWidthChanged FINAL)
+  Q_PROPERTY(qreal preferredHeight READ PreferredHeight NOTIFY preferredHeightChanged FINAL)
 
  public:
   LayoutElementState(SceneBridge& bridge, engine::LayoutElement& element, QObject* parent)

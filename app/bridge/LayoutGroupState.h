@@ -15,16 +15,17 @@ class LayoutGroupState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(Kind kind READ GetKind NOTIFY kindChanged)
-  Q_PROPERTY(QPointF spacing READ Spacing NOTIFY spacingChanged)
-  Q_PROPERTY(QSizeF cellSize READ CellSize NOTIFY cellSizeChanged)
-  Q_PROPERTY(int columnCount READ ColumnCount NOTIFY columnCountChanged)
-  Q_PROPERTY(qreal paddingLeft READ PaddingLeft NOTIFY paddingLeftChanged)
-  Q_PROPERTY(qreal paddingRight READ PaddingRight NOTIFY paddingRightChanged)
-  Q_PROPERTY(qreal paddingTop READ PaddingTop NOTIFY paddingTopChanged)
-  Q_PROPERTY(qreal paddingBottom READ PaddingBottom NOTIFY paddingBottomChanged)
-  Q_PROPERTY(int horizontalAlignment READ HorizontalAlignment NOTIFY horizontalAlignmentChanged)
-  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY verticalAlignmentChanged)
+  Q_PROPERTY(Kind kind READ GetKind NOTIFY kindChanged FINAL)
+  Q_PROPERTY(QPointF spacing READ Spacing NOTIFY spacingChanged FINAL)
+  Q_PROPERTY(QSizeF cellSize READ CellSize NOTIFY cellSizeChanged FINAL)
+  Q_PROPERTY(int columnCount READ ColumnCount NOTIFY columnCountChanged FINAL)
+  Q_PROPERTY(qreal paddingLeft READ PaddingLeft NOTIFY paddingLeftChanged FINAL)
+  Q_PROPERTY(qreal paddingRight READ PaddingRight NOTIFY paddingRightChanged FINAL)
+  Q_PROPERTY(qreal paddingTop READ PaddingTop NOTIFY paddingTopChanged FINAL)
+  Q_PROPERTY(qreal paddingBottom READ PaddingBottom NOTIFY paddingBottomChanged FINAL)
+  Q_PROPERTY(
+      int horizontalAlignment READ HorizontalAlignment NOTIFY horizontalAlignmentChanged FINAL)
+  Q_PROPERTY(int verticalAlignment READ VerticalAlignment NOTIFY verticalAlignmentChanged FINAL)
 
  public:
   // Same values as engine::LayoutKind.

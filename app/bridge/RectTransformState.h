@@ -15,12 +15,12 @@ class RectTransformState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(QPointF position READ Position NOTIFY positionChanged)
-  Q_PROPERTY(QPointF scale READ Scale NOTIFY scaleChanged)
-  Q_PROPERTY(QSizeF size READ Size NOTIFY sizeChanged)
-  Q_PROPERTY(QPointF anchorMin READ AnchorMin NOTIFY anchorMinChanged)
-  Q_PROPERTY(QPointF anchorMax READ AnchorMax NOTIFY anchorMaxChanged)
-  Q_PROPERTY(QPointF pivot READ Pivot NOTIFY pivotChanged)
+  Q_PROPERTY(QPointF position READ Position NOTIFY positionChanged FINAL)
+  Q_PROPERTY(QPointF scale READ Scale NOTIFY scaleChanged FINAL)
+  Q_PROPERTY(QSizeF size READ Size NOTIFY sizeChanged FINAL)
+  Q_PROPERTY(QPointF anchorMin READ AnchorMin NOTIFY anchorMinChanged FINAL)
+  Q_PROPERTY(QPointF anchorMax READ AnchorMax NOTIFY anchorMaxChanged FINAL)
+  Q_PROPERTY(QPointF pivot READ Pivot NOTIFY pivotChanged FINAL)
 
  public:
   RectTransformState(SceneBridge& bridge, engine::RectTransform& rect, QObject* parent)

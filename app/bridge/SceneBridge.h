@@ -42,9 +42,9 @@ class SceneBridge : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(tabiji::app::SceneObjectList* roots READ Roots CONSTANT)
+  Q_PROPERTY(tabiji::app::SceneObjectList* roots READ Roots CONSTANT FINAL)
   // The advertising stand-in's banner and video, read at every sync.
-  Q_PROPERTY(tabiji::app::AdvertState* adverts READ Adverts CONSTANT)
+  Q_PROPERTY(tabiji::app::AdvertState* adverts READ Adverts CONSTANT FINAL)
 
  public:
   SceneBridge(engine::Scene& scene, const tabiji::SpriteMap& sprites, QObject* parent = nullptr);

@@ -19,7 +19,7 @@ class SceneObjectList : public QAbstractListModel {
   Q_MOC_INCLUDE("bridge/SceneObject.h")
   QML_ELEMENT
   QML_UNCREATABLE("Lists come from SceneObject.children and SceneBridge.roots")
-  Q_PROPERTY(int count READ Count NOTIFY countChanged)
+  Q_PROPERTY(int count READ Count NOTIFY countChanged FINAL)
 
  public:
   enum Role { ObjectRole = Qt::UserRole + 1, NameRole };

@@ -18,12 +18,13 @@ class ScrollViewState : public tabiji::app::WidgetState {
   Q_MOC_INCLUDE("bridge/SceneObject.h")
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(tabiji::app::SceneObject* content READ Content NOTIFY contentChanged)
+  Q_PROPERTY(tabiji::app::SceneObject* content READ Content NOTIFY contentChanged FINAL)
   // The content alone as a list, for a view that draws it with its delegate.
-  Q_PROPERTY(tabiji::app::SceneObjectList* contentList READ ContentList CONSTANT)
-  Q_PROPERTY(QPointF normalizedPosition READ NormalizedPosition NOTIFY normalizedPositionChanged)
-  Q_PROPERTY(bool horizontal READ Horizontal NOTIFY horizontalChanged)
-  Q_PROPERTY(bool vertical READ Vertical NOTIFY verticalChanged)
+  Q_PROPERTY(tabiji::app::SceneObjectList* contentList READ ContentList CONSTANT FINAL)
+  Q_PROPERTY(
+      QPointF normalizedPosition READ NormalizedPosition NOTIFY normalizedPositionChanged FINAL)
+  Q_PROPERTY(bool horizontal READ Horizontal NOTIFY horizontalChanged FINAL)
+  Q_PROPERTY(bool vertical READ Vertical NOTIFY verticalChanged FINAL)
 
  public:
   ScrollViewState(SceneBridge& bridge, engine::ScrollView& view, QObject* parent);

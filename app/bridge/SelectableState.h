@@ -13,8 +13,8 @@ class SelectableState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool interactable READ Interactable NOTIFY interactableChanged)
-  Q_PROPERTY(bool pressed READ Pressed NOTIFY pressedChanged)
+  Q_PROPERTY(bool interactable READ Interactable NOTIFY interactableChanged FINAL)
+  Q_PROPERTY(bool pressed READ Pressed NOTIFY pressedChanged FINAL)
 
  public:
   SelectableState(SceneBridge& bridge, engine::Selectable& selectable, QObject* parent)

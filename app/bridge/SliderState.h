@@ -12,10 +12,10 @@ class SliderState : public tabiji::app::SelectableState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(qreal value READ Value NOTIFY valueChanged)
-  Q_PROPERTY(qreal minValue READ MinValue NOTIFY minValueChanged)
-  Q_PROPERTY(qreal maxValue READ MaxValue NOTIFY maxValueChanged)
-  Q_PROPERTY(bool wholeNumbers READ WholeNumbers NOTIFY wholeNumbersChanged)
+  Q_PROPERTY(qreal value READ Value NOTIFY valueChanged FINAL)
+  Q_PROPERTY(qreal minValue READ MinValue NOTIFY minValueChanged FINAL)
+  Q_PROPERTY(qreal maxValue READ MaxValue NOTIFY maxValueChanged FINAL)
+  Q_PROPERTY(bool wholeNumbers READ WholeNumbers NOTIFY wholeNumbersChanged FINAL)
 
  public:
   SliderState(SceneBridge& bridge, engine::Slider& slider, QObject* parent)

@@ -11,8 +11,8 @@ class ToggleState : public tabiji::app::SelectableState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool isOn READ IsOn NOTIFY isOnChanged)
-  Q_PROPERTY(bool inGroup READ InGroup NOTIFY inGroupChanged)
+  Q_PROPERTY(bool isOn READ IsOn NOTIFY isOnChanged FINAL)
+  Q_PROPERTY(bool inGroup READ InGroup NOTIFY inGroupChanged FINAL)
 
  public:
   ToggleState(SceneBridge& bridge, engine::Toggle& toggle, QObject* parent)

@@ -25,8 +25,8 @@ class WidgetState : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(bool alive READ Alive NOTIFY aliveChanged)
-  Q_PROPERTY(bool enabled READ Enabled NOTIFY enabledChanged)
+  Q_PROPERTY(bool alive READ Alive NOTIFY aliveChanged FINAL)
+  Q_PROPERTY(bool enabled READ Enabled NOTIFY enabledChanged FINAL)
 
  public:
   WidgetState(SceneBridge& bridge, engine::Widget& widget, QObject* parent);

@@ -10,7 +10,7 @@ class WobbleState : public tabiji::app::WidgetState {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Widget states come from SceneObject")
-  Q_PROPERTY(qreal speed READ Speed NOTIFY speedChanged)
+  Q_PROPERTY(qreal speed READ Speed NOTIFY speedChanged FINAL)
 
  public:
   WobbleState(SceneBridge& bridge, engine::Wobble& wobble, QObject* parent)

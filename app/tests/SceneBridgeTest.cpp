@@ -253,7 +253,7 @@ TEST_F(SceneBridgeTest, ImageResolvesItsSpriteThroughTheMap) {
 
   EXPECT_TRUE(state->HasSprite());
   EXPECT_EQ(state->SpriteId(), "jobs/0");
-  EXPECT_EQ(state->Emoji(), "🗡️");
+  EXPECT_EQ(state->Emoji(), "🗡") << "without the presentation selector the emoji face lacks";
   EXPECT_EQ(state->SpriteBackground(), QColor("#3a3a5a"));
   EXPECT_EQ(state->SpriteLabel(), "剣士");
   EXPECT_FALSE(state->HasSpriteColor());

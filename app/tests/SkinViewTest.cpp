@@ -145,14 +145,14 @@ TEST_F(SkinViewTest, TheVideoCoversTheScreenWithACountdown) {
   auto named = [&](const char* name) {
     return FindItem([name](QQuickItem* item) { return item->objectName() == name; });
   };
+  EXPECT_EQ(named("videoOverlay"), nullptr) << "built before any video plays";
+
+  GameMgr::Instance()->UserChoseToWatchAd();
+  Frames(1);
   QQuickItem* overlay = named("videoOverlay");
   QQuickItem* countdown = named("videoCountdown");
   ASSERT_NE(overlay, nullptr);
   ASSERT_NE(countdown, nullptr);
-  EXPECT_FALSE(overlay->isVisible());
-
-  GameMgr::Instance()->UserChoseToWatchAd();
-  Frames(1);
   EXPECT_TRUE(overlay->isVisible());
   EXPECT_EQ(overlay->mapRectToScene(QRectF(0, 0, overlay->width(), overlay->height())),
             QRectF(0, 0, 390, 844));
@@ -164,7 +164,7 @@ TEST_F(SkinViewTest, TheVideoCoversTheScreenWithACountdown) {
   EXPECT_TRUE(Active(QUEST_PANEL)) << "the video takes every tap";
 
   Frames(5 * 30);
-  EXPECT_FALSE(overlay->isVisible()) << "the service ended the video";
+  EXPECT_EQ(named("videoOverlay"), nullptr) << "the service ended the video";
 }
 
 // Keeps the text of every Qt message while it lives, and passes each on.

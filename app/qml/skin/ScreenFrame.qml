@@ -20,8 +20,12 @@ Item {
         adverts: SceneBridge.adverts
     }
 
-    VideoOverlay {
+    // Made when a video plays, so a start without one does not build it.
+    Loader {
         anchors.fill: parent
-        adverts: SceneBridge.adverts
+        active: SceneBridge.adverts.videoShowing
+        sourceComponent: VideoOverlay {
+            adverts: SceneBridge.adverts
+        }
     }
 }
