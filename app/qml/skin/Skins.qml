@@ -21,6 +21,7 @@ import Tabiji
 // scene lacks is a warning, so a renamed object fails the tests instead of
 // quietly losing its skin.
 QtObject {
+    id: skins
     readonly property list<SkinEntry> table: [
         // Wherever a screen shows an item.
         SkinEntry { path: "**/ItemIcon"; later: true; skin: "ItemIconView" },
@@ -201,29 +202,48 @@ QtObject {
         SkinEntry { path: "Canvas/BattleWatch/view/**/damageTxt"; later: true; skin: "DamageText" }
     ]
 
-    // The table's paths as regular expressions, made once.
-    readonly property var patterns: {
-        const made = []
-        for (let i = 0; i < table.length; ++i)
-            made.push(patternOf(table[i].path))
-        return made
-    }
-    // The roots whose entries were checked against the scene.
+    // The table's paths as regular expressions, each made when first tested.
+    property var patterns: []
+    // The roots whose entries were checked against the scene, or will be.
     property var checked: ({})
+    property var unchecked: []
+    readonly property Timer checkLater: Timer {
+        interval: 0
+        onTriggered: {
+            while (skins.unchecked.length > 0)
+                skins.check(skins.unchecked.pop())
+        }
+    }
     // By object name, the entries (their places in the table) that can match an
     // object of that name: those ending in it, and those ending in a wildcard.
     property var candidates: ({})
+    // The last name of each entry's path.
+    readonly property var lastNames: Array.from(table, entry => entry.path.substring(
+                                                    entry.path.lastIndexOf("/") + 1))
 
     // The skin component for `object`, or null.
     function skinFor(object) {
         const path = object.path()
-        if (path.indexOf("/") < 0)
-            check(path)
+        // After the frame being built: a check of the table, not part of the look.
+        if (path.indexOf("/") < 0 && !checked[path]) {
+            checked[path] = true
+            unchecked.push(path)
+            checkLater.start()
+        }
         for (const i of candidatesFor(object.name)) {
-            if (patterns[i].test(path))
+            if (patternAt(i).test(path))
                 return skinOf(table[i])
         }
         return null
+    }
+
+    function patternAt(i) {
+        let pattern = patterns[i]
+        if (pattern === undefined) {
+            pattern = patternOf(table[i].path)
+            patterns[i] = pattern
+        }
+        return pattern
     }
 
     // The skins loaded so far, by file name (null for one that failed to load).
@@ -247,8 +267,8 @@ QtObject {
         let found = candidates[name]
         if (found === undefined) {
             found = []
-            for (let i = 0; i < table.length; ++i) {
-                const last = table[i].path.substring(table[i].path.lastIndexOf("/") + 1)
+            for (let i = 0; i < lastNames.length; ++i) {
+                const last = lastNames[i]
                 if (last === name || last === "*" || last === "**")
                     found.push(i)
             }
@@ -273,9 +293,6 @@ QtObject {
     // Warns of every entry under the root object `root` whose path (up to its
     // first wildcard; its parent's, for objects made later) the scene lacks.
     function check(root) {
-        if (checked[root])
-            return
-        checked[root] = true
         for (let i = 0; i < table.length; ++i) {
             const entry = table[i]
             const parts = entry.path.split("/")
