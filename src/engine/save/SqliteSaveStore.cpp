@@ -221,17 +221,23 @@ void SqliteSaveStore::SetMaxPageCount(int pages) {
 
 void SqliteSaveStore::Upgrade() {
   const auto& steps = UpgradeSteps();
-  for (int version = LayoutVersion(); version < LAYOUT_VERSION; ++version) {
-    Exec("BEGIN IMMEDIATE;");
-    try {
+  const int from = LayoutVersion();
+  if (from >= LAYOUT_VERSION) return;
+  // Every step in one transaction: a save is upgraded whole or not at all, and a
+  // new one is made with a single write.
+  Exec("BEGIN IMMEDIATE;");
+  try {
+    for (int version = from; version < LAYOUT_VERSION; ++version) {
       Exec(steps.at(static_cast<size_t>(version)));
-      std::string bump = "PRAGMA user_version=" + std::to_string(version + 1) + ";";
-      Exec(bump.c_str());
-      Exec("COMMIT;");
-    } catch (...) {
-      sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
-      throw;
     }
+    std::string bump = "PRAGMA user_version=" + std::to_string(LAYOUT_VERSION) + ";";
+    Exec(bump.c_str());
+    Exec("COMMIT;");
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK;", nullptr, nullptr, nullptr);
+    throw;
+  }
+  for (int version = from; version < LAYOUT_VERSION; ++version) {
     Log::Info("save", "save layout upgraded to version " + std::to_string(version + 1));
   }
 }
