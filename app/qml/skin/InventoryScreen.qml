@@ -43,9 +43,10 @@ Item {
         anchors.top: parent.top
         panel: screen.object
 
+        // Beside the title: the money is on the right.
         Row {
-            anchors.right: parent.right
-            anchors.rightMargin: 16
+            anchors.left: parent.left
+            anchors.leftMargin: header.titleEnd + 14
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
             visible: screen.counter !== null

@@ -13,10 +13,15 @@ Rectangle {
     readonly property SceneObject tabLabel: tab ? tab.find("label") : null
     readonly property SceneObject tabIcon: tab ? tab.find("img") : null
 
+    // Where the title ends, for what a panel shows beside it (the money sits
+    // at the other end).
+    readonly property real titleEnd: title.x + title.width
+
     height: 48
     color: "#17171a"
 
     Text {
+        id: title
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
