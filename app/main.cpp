@@ -50,6 +50,10 @@ using tabiji::app::SaveOpening;
 using tabiji::app::SceneBridge;
 using tabiji::app::SmokeTour;
 
+// Frames of no time the game may take to fill in its start screen before it is
+// first drawn (it takes two).
+constexpr int START_FRAMES = 5;
+
 void Print(const QString& line) {
   std::fprintf(stderr, "tabiji: %s\n", qPrintable(line));
 }
@@ -162,6 +166,9 @@ int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& si
   sceneOptions.debugPanel = true;  // a debug build is a developer's
 #endif
   tabiji::BuildGameScene(scene, sceneOptions);
+  // The start screen as the game's Starts fill it in, drawn whole in the first
+  // frame rather than over its first three.
+  scene.Settle(START_FRAMES);
 
   // The sprite map as the image manager read it.
   SceneBridge bridge(scene, tabiji::ImageMgr::Instance()->Sprites());

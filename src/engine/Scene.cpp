@@ -242,6 +242,15 @@ void Scene::NoteRoutines(Component& c) {
   if (!inRoutinePass_) std::sort(routineOwners_.begin(), routineOwners_.end(), ByCreation);
 }
 
+int Scene::Settle(int maxFrames) {
+  int frames = 0;
+  while (frames < maxFrames && (frames == 0 || !toStart_.empty())) {
+    Tick(0.0f);
+    ++frames;
+  }
+  return frames;
+}
+
 void Scene::StartPass() {
   // In creation order, as if every component were visited; those enabled by a
   // Start wait for the next frame.

@@ -65,6 +65,10 @@ class Scene {
   std::vector<T*> FindAll(bool includeInactive = false) const;
 
   void Tick(float realDeltaSeconds);
+  // Frames of no time until no component waits to start (at most `maxFrames`),
+  // so what a front end draws first is the scene as it is once started, not a
+  // frame of it whose Starts have still to fill it in. Returns the frames run.
+  int Settle(int maxFrames);
   const Time& GetTime() const { return time_; }
   float TimeScale() const { return time_.timeScale; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }

@@ -107,6 +107,43 @@ TEST(SceneTest, BatchDefersCreationHooksUntilTheSubtreeIsBuilt) {
   EXPECT_NE(scene.Find("o/icon/frame"), nullptr);
 }
 
+// Its Start shows an object kept hidden until then, whose Probe starts a frame later.
+class Revealer : public Component {
+ public:
+  explicit Revealer(GameObject& hidden) : hidden_(hidden) {}
+
+ protected:
+  void Start() override { hidden_.SetActive(true); }
+
+ private:
+  GameObject& hidden_;
+};
+
+TEST(SceneTest, SettlingRunsTimelessFramesUntilNothingWaitsToStart) {
+  Journal j;
+  Scene scene;
+  GameObject& later = scene.CreateObject("later");
+  later.SetActive(false);
+  later.AddComponent<Probe>(j, "later");
+  scene.CreateObject("first").AddComponent<Revealer>(later);
+
+  EXPECT_EQ(scene.Settle(5), 2) << "one frame for the Revealer, one for what it showed";
+  EXPECT_EQ(j, (Journal{"later.Awake", "later.OnEnable", "later.Start", "later.Update"}));
+  EXPECT_EQ(scene.GetTime().time, 0.0f);
+  EXPECT_EQ(scene.Settle(5), 1) << "a settled scene still runs the frame asked for";
+}
+
+TEST(SceneTest, SettlingStopsAtItsLimit) {
+  Journal j;
+  Scene scene;
+  GameObject& later = scene.CreateObject("later");
+  later.SetActive(false);
+  later.AddComponent<Probe>(j, "later");
+  scene.CreateObject("first").AddComponent<Revealer>(later);
+  EXPECT_EQ(scene.Settle(1), 1);
+  EXPECT_EQ(j, (Journal{"later.Awake", "later.OnEnable"}));
+}
+
 TEST(SceneTest, InactiveObjectsWakeOnFirstActivation) {
   Journal j;
   Scene scene;
