@@ -1,5 +1,6 @@
 #include "data/sheet/SheetFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -14,21 +15,33 @@ namespace {
 constexpr std::string_view CHANNEL = "data";
 constexpr std::string_view BOM = "\xEF\xBB\xBF";
 
+// The whole file, read in one go: its size is asked first, so that no buffer grows
+// on the way and the stream needs none of its own.
 std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string& reason) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in;
+  in.rdbuf()->pubsetbuf(nullptr, 0);
+  in.open(path, std::ios::binary);
   if (!in) {
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  std::string text;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<size_t>(in.gcount()));
+  std::error_code sizeError;
+  const uintmax_t size = std::filesystem::file_size(path, sizeError);
+  // One byte more than the size, so that the read stops at the end of the file;
+  // a file that grew since is read on.
+  std::string text(sizeError ? 0 : static_cast<size_t>(size) + 1, '\0');
+  size_t length = 0;
+  while (true) {
+    if (length == text.size()) text.resize(std::max<size_t>(2 * length, 1 << 12));
+    in.read(text.data() + length, static_cast<std::streamsize>(text.size() - length));
+    length += static_cast<size_t>(in.gcount());
+    if (!in) break;
   }
   if (in.bad()) {
     reason = "read error";
     return std::nullopt;
   }
+  text.resize(length);
   return text;
 }
 
@@ -54,15 +67,18 @@ class Lines {
   bool done_ = false;
 };
 
+// The cells of `line`, split at every tab, in one pass over it.
 void SplitTabs(std::string_view line, std::vector<std::string_view>& cells) {
   cells.clear();
-  size_t start = 0;
-  while (true) {
-    const size_t end = line.find('\t', start);
-    cells.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return;
-    start = end + 1;
+  const char* start = line.data();
+  const char* const end = start + line.size();
+  for (const char* c = start; c != end; ++c) {
+    if (*c == '\t') {
+      cells.emplace_back(start, static_cast<size_t>(c - start));
+      start = c + 1;
+    }
   }
+  cells.emplace_back(start, static_cast<size_t>(end - start));
 }
 
 bool IsBlank(std::string_view line) {
@@ -109,18 +125,14 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
     }
   }
 
-  std::vector<std::string> input(columnIds.size() + 1);
+  std::vector<std::string_view> input(columnIds.size() + 1);
   while (lines.Next(line)) {
     if (IsBlank(line)) continue;
     SplitTabs(line, cells);
-    input[0].assign(cells[0]);
+    input[0] = cells[0];
     for (size_t c = 0; c < columnIds.size(); ++c) {
       const size_t at = source[c];
-      if (at < cells.size()) {
-        input[c + 1].assign(cells[at]);
-      } else {
-        input[c + 1].clear();
-      }
+      input[c + 1] = at < cells.size() ? cells[at] : std::string_view();
     }
     onRow(input);
   }

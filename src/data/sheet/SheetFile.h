@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tabiji {
 
@@ -18,11 +17,12 @@ namespace tabiji {
 // quoting: a cell cannot hold a tab or a line break.
 class SheetFile {
  public:
-  using RowHandler = std::function<void(const std::vector<std::string>& input)>;
+  using RowHandler = std::function<void(std::span<const std::string_view> input)>;
 
   // Calls `onRow` with the row name and one cell per id of `columnIds`, in that
-  // order, for every data line. Returns false after one error line when the file
-  // cannot be read or has no header.
+  // order, for every data line; the texts are views into the file's text, valid
+  // during the call. Returns false after one error line when the file cannot be
+  // read or has no header.
   static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                    const RowHandler& onRow);
 };

@@ -26,7 +26,7 @@ class SheetLoader {
     static const std::vector<std::string_view> ids = ColumnIds<typename Table::RowType>();
     return SheetFile::Read(
         folder / (std::string(Table::NAME) + ".tsv"), ids,
-        [&table](const std::vector<std::string>& input) { table.AddRowGeneric(input); });
+        [&table](std::span<const std::string_view> input) { table.AddRow(input); });
   }
 
   // Gives `owner` the fourteen sheet tables (adding those it lacks as components) and
