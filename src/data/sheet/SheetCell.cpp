@@ -1,5 +1,6 @@
 #include "data/sheet/SheetCell.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -139,6 +140,7 @@ void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vect
 
 void SheetCell::Read(std::string_view, std::string_view cell, std::vector<std::string>& out) {
   out.clear();
+  out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '|')) + 1);
   ForEachPiece(cell, '|', [&](std::string_view piece) { out.emplace_back(Trim(piece)); });
 }
 
@@ -165,6 +167,9 @@ std::string SheetCell::Text(const std::vector<std::string>& value) {
 }
 
 std::string_view SheetCell::Trim(std::string_view text) {
+  // Most cells begin and end with a printable ASCII character: nothing to trim.
+  const auto printable = [](char c) { return c > ' ' && c < '\x7F'; };
+  if (!text.empty() && printable(text.front()) && printable(text.back())) return text;
   while (!text.empty()) {
     const size_t white = WhiteAtFront(text);
     if (white == 0) break;

@@ -1,6 +1,5 @@
 #include "data/sheet/SheetFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -15,9 +14,14 @@ namespace {
 constexpr std::string_view CHANNEL = "data";
 constexpr std::string_view BOM = "\xEF\xBB\xBF";
 
-// The whole file, read in one go: its size is asked first, so that no buffer grows
-// on the way and the stream needs none of its own.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string& reason) {
+// What the first read of a file asks for: the shipped sheets come in one read.
+constexpr size_t FIRST_READ = size_t{64} << 10;
+
+// Reads the whole file into `buffer` and gives its text. The stream has no buffer
+// of its own and reads straight into this one, which grows as needed and is never
+// shrunk, so that one buffer serves a whole set of files.
+std::optional<std::string_view> ReadWhole(const std::filesystem::path& path, std::string& buffer,
+                                          std::string& reason) {
   std::ifstream in;
   in.rdbuf()->pubsetbuf(nullptr, 0);
   in.open(path, std::ios::binary);
@@ -25,24 +29,19 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::str
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  std::error_code sizeError;
-  const uintmax_t size = std::filesystem::file_size(path, sizeError);
-  // One byte more than the size, so that the read stops at the end of the file;
-  // a file that grew since is read on.
-  std::string text(sizeError ? 0 : static_cast<size_t>(size) + 1, '\0');
+  if (buffer.size() < FIRST_READ) buffer.resize(FIRST_READ);
   size_t length = 0;
   while (true) {
-    if (length == text.size()) text.resize(std::max<size_t>(2 * length, 1 << 12));
-    in.read(text.data() + length, static_cast<std::streamsize>(text.size() - length));
+    in.read(buffer.data() + length, static_cast<std::streamsize>(buffer.size() - length));
     length += static_cast<size_t>(in.gcount());
     if (!in) break;
+    buffer.resize(2 * buffer.size());
   }
   if (in.bad()) {
     reason = "read error";
     return std::nullopt;
   }
-  text.resize(length);
-  return text;
+  return std::string_view(buffer.data(), length);
 }
 
 // Hands out the lines of `text` one by one, without their \n or \r\n.
@@ -89,9 +88,15 @@ bool IsBlank(std::string_view line) {
 
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                      const RowHandler& onRow) {
+  std::string buffer;
+  return Read(path, columnIds, onRow, buffer);
+}
+
+bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
+                     const RowHandler& onRow, std::string& buffer) {
   const std::string file = path.string();
   std::string reason;
-  const std::optional<std::string> text = ReadWhole(path, reason);
+  const std::optional<std::string_view> text = ReadWhole(path, buffer, reason);
   if (!text) {
     engine::Log::Error(CHANNEL, "Cannot read sheet " + file + ": " + reason);
     return false;

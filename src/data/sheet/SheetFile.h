@@ -25,6 +25,10 @@ class SheetFile {
   // read or has no header.
   static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                    const RowHandler& onRow);
+  // The same, with the file's text held in `buffer`: reading many files through one
+  // buffer allocates it once.
+  static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
+                   const RowHandler& onRow, std::string& buffer);
 };
 
 }  // namespace tabiji

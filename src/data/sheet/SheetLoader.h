@@ -22,11 +22,17 @@ class SheetLoader {
   // file could not be read.
   template <class Table>
   static bool Load(Table& table, const std::filesystem::path& folder) {
+    std::string buffer;
+    return Load(table, folder, buffer);
+  }
+  // The same, reading the file through `buffer` (see SheetFile).
+  template <class Table>
+  static bool Load(Table& table, const std::filesystem::path& folder, std::string& buffer) {
     table.Clear();
     static const std::vector<std::string_view> ids = ColumnIds<typename Table::RowType>();
     return SheetFile::Read(
         folder / (std::string(Table::NAME) + ".tsv"), ids,
-        [&table](std::span<const std::string_view> input) { table.AddRow(input); });
+        [&table](std::span<const std::string_view> input) { table.AddRow(input); }, buffer);
   }
 
   // Gives `owner` the fourteen sheet tables (adding those it lacks as components) and

@@ -141,22 +141,23 @@ class Scanner {
 };
 
 // Most cells are plain digits with at most a minus sign; they skip the scanner.
-std::optional<int32_t> PlainInt(std::string_view text) {
+bool ReadPlainInt(std::string_view text, int32_t& out) {
   const bool negative = !text.empty() && text[0] == '-';
   const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
+  if (digits.empty() || digits.size() > 9) return false;
   int32_t value = 0;
   for (const char c : digits) {
-    if (!IsDigit(c)) return std::nullopt;
+    if (!IsDigit(c)) return false;
     value = value * 10 + (c - '0');
   }
-  return negative ? -value : value;
+  out = negative ? -value : value;
+  return true;
 }
 
 }  // namespace
 
 std::optional<int32_t> SheetNumber::ToInt(std::string_view text) {
-  if (const std::optional<int32_t> plain = PlainInt(text)) return plain;
+  if (int32_t plain = 0; ReadPlainInt(text, plain)) return plain;
   const std::optional<Decimal> number = Scanner(text).Scan();
   if (!number) return std::nullopt;
   if (number->digits.empty()) return 0;
