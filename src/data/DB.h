@@ -12,6 +12,7 @@
 #include "data/EnemyKind.h"
 #include "data/Gather.h"
 #include "data/Hire.h"
+#include "data/IdIndex.h"
 #include "data/Recipe.h"
 #include "data/Shop.h"
 #include "items/Affix.h"
@@ -36,9 +37,6 @@ class Player;
 // the records: a place's `point`, an unlock's `unlocked`, a recipe's `generateNum`.
 class DB : public SingletonComponent<DB>, public IEquipRecords {
  public:
-  // Where the first record of each id sits in its list.
-  using IdIndex = std::unordered_map<int32_t, size_t>;
-
   // Always craftable, whatever smithies are open.
   static constexpr int32_t ALWAYS_OPEN_RECIPES[] = {1, 5, 7, 9, 11, 26, 512};
 

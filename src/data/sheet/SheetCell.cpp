@@ -64,16 +64,6 @@ size_t WhiteAtBack(std::string_view text) {
   return WhiteAtFront(last) == last.size() ? last.size() : 0;
 }
 
-template <class T>
-void ReadNumber(std::string_view columnId, std::string_view cell, T& out,
-                std::optional<T> (*parse)(std::string_view), std::string_view type) {
-  if (const std::optional<T> value = parse(cell)) {
-    out = *value;
-  } else {
-    LogFailure(columnId, cell, type);
-  }
-}
-
 // Joins the text forms of `values` with `separator`.
 template <class T>
 std::string Join(const std::vector<T>& values, char separator) {
@@ -99,11 +89,11 @@ void ForEachPiece(std::string_view cell, char separator, Piece piece) {
 }  // namespace
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, int32_t& out) {
-  ReadNumber(columnId, cell, out, SheetNumber::ToInt, "int");
+  if (!SheetNumber::ReadInt(cell, out)) LogFailure(columnId, cell, "int");
 }
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, float& out) {
-  ReadNumber(columnId, cell, out, SheetNumber::ToFloat, "float");
+  if (!SheetNumber::ReadFloat(cell, out)) LogFailure(columnId, cell, "float");
 }
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, bool& out) {
@@ -131,6 +121,7 @@ void SheetCell::Read(std::string_view, std::string_view cell, std::string& out) 
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out) {
   out.clear();
+  out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), ',')) + 1);
   ForEachPiece(cell, ',', [&](std::string_view piece) {
     int32_t value = 0;
     Read(columnId, piece, value);

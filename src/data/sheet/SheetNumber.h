@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace tabiji {
@@ -12,11 +11,12 @@ namespace tabiji {
 // parentheses for a negative value, and the generic currency sign ¤ once; inside:
 // group commas before the point, a point, and an exponent. An int must come out whole
 // (3.0 and 1.5e1 do, 3.5 does not) and within 32 bits; anything else is no number.
+// Each read gives false, and leaves `out` as it was, when `text` is no number.
 class SheetNumber {
  public:
-  static std::optional<int32_t> ToInt(std::string_view text);
+  static bool ReadInt(std::string_view text, int32_t& out);
   // Any fraction; a value beyond the float range is no number, a tiny one is 0.
-  static std::optional<float> ToFloat(std::string_view text);
+  static bool ReadFloat(std::string_view text, float& out);
 };
 
 }  // namespace tabiji
