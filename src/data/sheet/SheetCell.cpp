@@ -1,6 +1,5 @@
 #include "data/sheet/SheetCell.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -86,6 +85,12 @@ void ForEachPiece(std::string_view cell, char separator, Piece piece) {
   }
 }
 
+size_t CountPieces(std::string_view cell, char separator) {
+  size_t count = 0;
+  ForEachPiece(cell, separator, [&count](std::string_view) { ++count; });
+  return count;
+}
+
 }  // namespace
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, int32_t& out) {
@@ -121,7 +126,7 @@ void SheetCell::Read(std::string_view, std::string_view cell, std::string& out) 
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out) {
   out.clear();
-  out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), ',')) + 1);
+  out.reserve(CountPieces(cell, ','));
   ForEachPiece(cell, ',', [&](std::string_view piece) {
     int32_t value = 0;
     Read(columnId, piece, value);
@@ -131,7 +136,7 @@ void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vect
 
 void SheetCell::Read(std::string_view, std::string_view cell, std::vector<std::string>& out) {
   out.clear();
-  out.reserve(static_cast<size_t>(std::count(cell.begin(), cell.end(), '|')) + 1);
+  out.reserve(CountPieces(cell, '|'));
   ForEachPiece(cell, '|', [&](std::string_view piece) { out.emplace_back(Trim(piece)); });
 }
 

@@ -25,10 +25,7 @@ class SheetRow : public ISheetRow {
   // (tables refuse such short input before they get here).
   static Derived FromCells(std::span<const std::string_view> input) {
     Derived row;
-    const auto columns = Derived::Columns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-      columns[i].Read(row, i + 1 < input.size() ? input[i + 1] : std::string_view());
-    }
+    Derived::ReadColumns(row, input.empty() ? input : input.subspan(1));
     return row;
   }
   static Derived FromCells(const std::vector<std::string>& input) {

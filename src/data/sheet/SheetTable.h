@@ -54,7 +54,7 @@ class SheetTable : public SheetTableBase, public ISheetTable {
       engine::Log::Error("data", line);
       return;
     }
-    Rows.push_back(Row::FromCells(input));
+    Row::ReadColumns(Rows.emplace_back(), input.subspan(1));
   }
 
   void Clear() override { Rows.clear(); }
