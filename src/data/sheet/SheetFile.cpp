@@ -1,6 +1,8 @@
 #include "data/sheet/SheetFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -80,6 +82,31 @@ void SplitTabs(std::string_view line, std::vector<std::string_view>& cells) {
   cells.emplace_back(start, static_cast<size_t>(end - start));
 }
 
+constexpr size_t NOWHERE = SIZE_MAX;
+
+// Splits `line` at every tab, in one pass, and puts the cell at position h into
+// input[slotOf[h]]; slots that get no cell are empty.
+void PlaceCells(std::string_view line, std::span<const size_t> slotOf,
+                std::span<std::string_view> input) {
+  std::fill(input.begin(), input.end(), std::string_view());
+  size_t position = 0;
+  const char* start = line.data();
+  const auto place = [&](const char* stop) {
+    if (position < slotOf.size() && slotOf[position] != NOWHERE) {
+      input[slotOf[position]] = std::string_view(start, static_cast<size_t>(stop - start));
+    }
+    ++position;
+  };
+  const char* const end = start + line.size();
+  for (const char* c = start; c != end; ++c) {
+    if (*c == '\t') {
+      place(c);
+      start = c + 1;
+    }
+  }
+  place(end);
+}
+
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -89,11 +116,11 @@ bool IsBlank(std::string_view line) {
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                      const RowHandler& onRow) {
   std::string buffer;
-  return Read(path, columnIds, onRow, buffer);
+  return Read(path, columnIds, onRow, buffer, {});
 }
 
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
-                     const RowHandler& onRow, std::string& buffer) {
+                     const RowHandler& onRow, std::string& buffer, const SizeHandler& onSize) {
   const std::string file = path.string();
   std::string reason;
   const std::optional<std::string_view> text = ReadWhole(path, buffer, reason);
@@ -106,7 +133,6 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
 
   Lines lines(body);
   std::string_view line;
-  std::vector<std::string_view> cells;
   bool header = false;
   while (!header && lines.Next(line)) header = !IsBlank(line);
   if (!header) {
@@ -114,31 +140,28 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
     return false;
   }
 
-  // Where each column's cell stands in a line; npos for a column the header lacks.
+  // Which slot of a row's input each cell of a line goes to: the row name to 0,
+  // the cell under a column's header to that column's slot, any other cell nowhere.
+  std::vector<std::string_view> cells;
   SplitTabs(line, cells);
-  std::vector<size_t> source(columnIds.size(), std::string_view::npos);
+  std::vector<size_t> slotOf(cells.size(), NOWHERE);
+  slotOf[0] = 0;
   for (size_t c = 0; c < columnIds.size(); ++c) {
-    for (size_t h = 1; h < cells.size(); ++h) {
-      if (SheetCell::Trim(cells[h]) == columnIds[c]) {
-        source[c] = h;
-        break;
-      }
-    }
-    if (source[c] == std::string_view::npos) {
+    size_t h = 1;
+    while (h < cells.size() && SheetCell::Trim(cells[h]) != columnIds[c]) ++h;
+    if (h < cells.size()) {
+      slotOf[h] = c + 1;
+    } else {
       engine::Log::Warning(CHANNEL, "Sheet " + file + " has no column " +
                                         std::string(columnIds[c]) + "; it reads as empty cells");
     }
   }
 
+  if (onSize) onSize(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
   std::vector<std::string_view> input(columnIds.size() + 1);
   while (lines.Next(line)) {
     if (IsBlank(line)) continue;
-    SplitTabs(line, cells);
-    input[0] = cells[0];
-    for (size_t c = 0; c < columnIds.size(); ++c) {
-      const size_t at = source[c];
-      input[c + 1] = at < cells.size() ? cells[at] : std::string_view();
-    }
+    PlaceCells(line, slotOf, input);
     onRow(input);
   }
   return true;

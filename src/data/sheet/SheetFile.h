@@ -18,6 +18,8 @@ namespace tabiji {
 class SheetFile {
  public:
   using RowHandler = std::function<void(std::span<const std::string_view> input)>;
+  // Told, before the first row, how many rows at most will follow.
+  using SizeHandler = std::function<void(size_t rows)>;
 
   // Calls `onRow` with the row name and one cell per id of `columnIds`, in that
   // order, for every data line; the texts are views into the file's text, valid
@@ -25,10 +27,10 @@ class SheetFile {
   // read or has no header.
   static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                    const RowHandler& onRow);
-  // The same, with the file's text held in `buffer`: reading many files through one
-  // buffer allocates it once.
+  // The same, with the file's text held in `buffer` (reading many files through one
+  // buffer allocates it once), and `onSize`, when set, told how many rows to expect.
   static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
-                   const RowHandler& onRow, std::string& buffer);
+                   const RowHandler& onRow, std::string& buffer, const SizeHandler& onSize);
 };
 
 }  // namespace tabiji

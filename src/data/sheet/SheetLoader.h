@@ -32,7 +32,8 @@ class SheetLoader {
     static const std::vector<std::string_view> ids = ColumnIds<typename Table::RowType>();
     return SheetFile::Read(
         folder / (std::string(Table::NAME) + ".tsv"), ids,
-        [&table](std::span<const std::string_view> input) { table.AddRow(input); }, buffer);
+        [&table](std::span<const std::string_view> input) { table.AddRow(input); }, buffer,
+        [&table](size_t rows) { table.Rows.reserve(rows); });
   }
 
   // Gives `owner` the fourteen sheet tables (adding those it lacks as components) and
