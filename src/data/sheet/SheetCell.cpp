@@ -78,8 +78,8 @@ template <class Piece>
 void ForEachPiece(std::string_view cell, char separator, Piece piece) {
   size_t start = 0;
   while (start <= cell.size()) {
-    size_t end = cell.find(separator, start);
-    if (end == std::string_view::npos) end = cell.size();
+    size_t end = start;
+    while (end < cell.size() && cell[end] != separator) ++end;
     if (end > start) piece(cell.substr(start, end - start));
     start = end + 1;
   }

@@ -1,6 +1,7 @@
 #include "data/sheet/SheetFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -62,6 +63,8 @@ class Lines {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return true;
   }
+  // The text after the lines handed out so far.
+  std::string_view Rest() const { return done_ ? std::string_view() : rest_; }
 
  private:
   std::string_view rest_;
@@ -82,33 +85,49 @@ void SplitTabs(std::string_view line, std::vector<std::string_view>& cells) {
   cells.emplace_back(start, static_cast<size_t>(end - start));
 }
 
-constexpr size_t NOWHERE = SIZE_MAX;
+// Bit 7 of each byte of the result is set where that byte of `word` is zero; no other
+// bit is set.
+constexpr uint64_t ZeroBytes(uint64_t word) {
+  constexpr uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7FULL;
+  return ~(((word & LOW_BITS) + LOW_BITS) | word | LOW_BITS);
+}
 
-// Splits `line` at every tab, in one pass, and puts the cell at position h into
-// input[slotOf[h]]; slots that get no cell are empty.
-void PlaceCells(std::string_view line, std::span<const size_t> slotOf,
-                std::span<std::string_view> input) {
-  std::fill(input.begin(), input.end(), std::string_view());
-  size_t position = 0;
-  const char* start = line.data();
-  const auto place = [&](const char* stop) {
-    if (position < slotOf.size() && slotOf[position] != NOWHERE) {
-      input[slotOf[position]] = std::string_view(start, static_cast<size_t>(stop - start));
-    }
-    ++position;
-  };
-  const char* const end = start + line.size();
-  for (const char* c = start; c != end; ++c) {
-    if (*c == '\t') {
-      place(c);
-      start = c + 1;
+// Calls `onBreak(at)` for every tab and line feed of `text`, in order. Where the
+// byte order allows, eight bytes are looked at a time.
+template <class OnBreak>
+void ForEachBreak(std::string_view text, OnBreak onBreak) {
+  const char* c = text.data();
+  const char* const end = c + text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+    for (; end - c >= 8; c += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, c, sizeof word);
+      uint64_t breaks =
+          ZeroBytes(word ^ (EVERY_BYTE * '\t')) | ZeroBytes(word ^ (EVERY_BYTE * '\n'));
+      for (; breaks != 0; breaks &= breaks - 1) onBreak(c + std::countr_zero(breaks) / 8);
     }
   }
-  place(end);
+  for (; c != end; ++c) {
+    if (*c == '\t' || *c == '\n') onBreak(c);
+  }
 }
 
 bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// How many line feeds `text` holds, counted eight bytes at a time.
+size_t CountLineFeeds(std::string_view text) {
+  constexpr uint64_t LINE_FEEDS = 0x0101010101010101ULL * '\n';
+  size_t count = 0;
+  size_t at = 0;
+  for (; text.size() - at >= 8; at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    count += static_cast<size_t>(std::popcount(ZeroBytes(word ^ LINE_FEEDS)));
+  }
+  return count + static_cast<size_t>(std::count(text.begin() + at, text.end(), '\n'));
 }
 
 }  // namespace
@@ -144,6 +163,7 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
   // the cell under a column's header to that column's slot, any other cell nowhere.
   std::vector<std::string_view> cells;
   SplitTabs(line, cells);
+  constexpr size_t NOWHERE = SIZE_MAX;
   std::vector<size_t> slotOf(cells.size(), NOWHERE);
   slotOf[0] = 0;
   for (size_t c = 0; c < columnIds.size(); ++c) {
@@ -157,13 +177,41 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
     }
   }
 
-  if (onSize) onSize(static_cast<size_t>(std::count(body.begin(), body.end(), '\n')) + 1);
+  if (onSize) onSize(CountLineFeeds(body) + 1);
+
+  // The rows, in one pass over the rest of the text: each cell goes to its slot as its
+  // tab or line end is met; at a line end the row is handed on unless the line is blank.
   std::vector<std::string_view> input(columnIds.size() + 1);
-  while (lines.Next(line)) {
-    if (IsBlank(line)) continue;
-    PlaceCells(line, slotOf, input);
-    onRow(input);
-  }
+  const std::string_view rows = lines.Rest();
+  const char* lineStart = rows.data();
+  const char* cellStart = lineStart;
+  size_t position = 0;
+  const auto endCell = [&](const char* stop) {
+    if (position < slotOf.size() && slotOf[position] != NOWHERE) {
+      input[slotOf[position]] = std::string_view(cellStart, static_cast<size_t>(stop - cellStart));
+    }
+    ++position;
+    cellStart = stop + 1;
+  };
+  const auto endLine = [&](const char* stop) {
+    std::string_view row(lineStart, static_cast<size_t>(stop - lineStart));
+    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+    if (!IsBlank(row)) {
+      endCell(row.data() + row.size());
+      onRow(input);
+    }
+    std::fill(input.begin(), input.end(), std::string_view());
+    position = 0;
+    lineStart = cellStart = stop + 1;
+  };
+  ForEachBreak(rows, [&](const char* at) {
+    if (*at == '\t') {
+      endCell(at);
+    } else {
+      endLine(at);
+    }
+  });
+  endLine(rows.data() + rows.size());
   return true;
 }
 

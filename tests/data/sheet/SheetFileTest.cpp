@@ -111,6 +111,25 @@ TEST_F(SheetFileTest, SplitsLinesAndCellsExactlyAsWritten) {
   }
 }
 
+// Tabs and line ends at every offset of long lines, beside the bytes closest to them
+// (\x08, \x0B) and bytes of multi-byte characters.
+TEST_F(SheetFileTest, FindsEveryBreakOfLongLines) {
+  const std::string_view fillers[] = {"\x08", "\x0B", "\xE3\x80\x80", "x", "\x89", "\r"};
+  std::string text = "rowName\ta\tb\n";
+  Rows expected;
+  for (size_t length = 0; length < 20; ++length) {
+    std::vector<std::string> row = {"ID_" + std::to_string(length), "", ""};
+    for (size_t i = 0; i < length; ++i)
+      row[1 + i % 2] += fillers[(length + i) % std::size(fillers)];
+    text += row[0] + "\t" + row[1] + "\t" + row[2] + (length % 2 ? "\n" : "\t\n");
+    if (!row[2].empty() && row[2].back() == '\r' && length % 2) row[2].pop_back();
+    expected.push_back(row);
+  }
+  Rows rows;
+  EXPECT_TRUE(Read(Write(text), rows));
+  EXPECT_EQ(rows, expected);
+}
+
 TEST_F(SheetFileTest, AColumnTheHeaderLacksReadsEmptyAfterOneWarning) {
   // The row-name cell of the header is no column, whatever it says.
   const std::vector<FileCase> cases = {
