@@ -21,30 +21,33 @@ constexpr std::string_view BOM = "\xEF\xBB\xBF";
 constexpr size_t FIRST_READ = size_t{64} << 10;
 
 // Reads the whole file into `buffer` and gives its text. The stream has no buffer
-// of its own and reads straight into this one, which grows as needed and is never
+// of its own and reads straight into the text, which grows as needed and is never
 // shrunk, so that one buffer serves a whole set of files.
-std::optional<std::string_view> ReadWhole(const std::filesystem::path& path, std::string& buffer,
-                                          std::string& reason) {
-  std::ifstream in;
-  in.rdbuf()->pubsetbuf(nullptr, 0);
+std::optional<std::string_view> ReadWhole(const std::filesystem::path& path,
+                                          SheetFile::Buffer& buffer, std::string& reason) {
+  std::ifstream& in = buffer.stream;
+  std::string& text = buffer.text;
+  in.clear();
   in.open(path, std::ios::binary);
   if (!in) {
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  if (buffer.size() < FIRST_READ) buffer.resize(FIRST_READ);
+  if (text.size() < FIRST_READ) text.resize(FIRST_READ);
   size_t length = 0;
   while (true) {
-    in.read(buffer.data() + length, static_cast<std::streamsize>(buffer.size() - length));
+    in.read(text.data() + length, static_cast<std::streamsize>(text.size() - length));
     length += static_cast<size_t>(in.gcount());
     if (!in) break;
-    buffer.resize(2 * buffer.size());
+    text.resize(2 * text.size());
   }
-  if (in.bad()) {
+  const bool failed = in.bad();
+  in.close();
+  if (failed) {
     reason = "read error";
     return std::nullopt;
   }
-  return std::string_view(buffer.data(), length);
+  return std::string_view(text.data(), length);
 }
 
 // Hands out the lines of `text` one by one, without their \n or \r\n.
@@ -132,14 +135,18 @@ size_t CountLineFeeds(std::string_view text) {
 
 }  // namespace
 
+SheetFile::Buffer::Buffer() {
+  stream.rdbuf()->pubsetbuf(nullptr, 0);
+}
+
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                      const RowHandler& onRow) {
-  std::string buffer;
+  Buffer buffer;
   return Read(path, columnIds, onRow, buffer, {});
 }
 
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
-                     const RowHandler& onRow, std::string& buffer, const SizeHandler& onSize) {
+                     const RowHandler& onRow, Buffer& buffer, const SizeHandler& onSize) {
   const std::string file = path.string();
   std::string reason;
   const std::optional<std::string_view> text = ReadWhole(path, buffer, reason);

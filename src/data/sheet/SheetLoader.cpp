@@ -21,7 +21,7 @@ namespace {
 
 template <class... Tables>
 int32_t LoadEach(engine::GameObject& owner, const std::filesystem::path& folder) {
-  std::string buffer;
+  SheetFile::Buffer buffer;
   const auto loadOne = [&]<class Table>(Table*) {
     Table* table = owner.GetComponent<Table>();
     if (table == nullptr) table = &owner.AddComponent<Table>();

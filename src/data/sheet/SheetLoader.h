@@ -22,12 +22,12 @@ class SheetLoader {
   // file could not be read.
   template <class Table>
   static bool Load(Table& table, const std::filesystem::path& folder) {
-    std::string buffer;
+    SheetFile::Buffer buffer;
     return Load(table, folder, buffer);
   }
   // The same, reading the file through `buffer` (see SheetFile).
   template <class Table>
-  static bool Load(Table& table, const std::filesystem::path& folder, std::string& buffer) {
+  static bool Load(Table& table, const std::filesystem::path& folder, SheetFile::Buffer& buffer) {
     table.Clear();
     static const std::vector<std::string_view> ids = ColumnIds<typename Table::RowType>();
     return SheetFile::Read(
