@@ -141,20 +141,6 @@ class Scanner {
   Decimal number_;
 };
 
-// Most cells are plain digits with at most a minus sign; they skip the scanner.
-bool ReadPlainInt(std::string_view text, int32_t& out) {
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (digits.empty() || digits.size() > 9) return false;
-  int32_t value = 0;
-  for (const char c : digits) {
-    if (!IsDigit(c)) return false;
-    value = value * 10 + (c - '0');
-  }
-  out = negative ? -value : value;
-  return true;
-}
-
 // Short plain decimals ("-12", "2.5") are read as they stand: a correctly rounded
 // conversion of the same decimal, so the same float as the scanner's path gives.
 bool ReadPlainFloat(std::string_view text, float& out) {
@@ -221,8 +207,7 @@ std::optional<float> ScannedFloat(std::string_view text) {
 
 }  // namespace
 
-bool SheetNumber::ReadInt(std::string_view text, int32_t& out) {
-  if (ReadPlainInt(text, out)) return true;
+bool SheetNumber::ReadScannedInt(std::string_view text, int32_t& out) {
   const std::optional<int32_t> value = ScannedInt(text);
   if (value) out = *value;
   return value.has_value();

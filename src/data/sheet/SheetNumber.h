@@ -14,9 +14,28 @@ namespace tabiji {
 // Each read gives false, and leaves `out` as it was, when `text` is no number.
 class SheetNumber {
  public:
-  static bool ReadInt(std::string_view text, int32_t& out);
+  static bool ReadInt(std::string_view text, int32_t& out) {
+    return ReadPlainInt(text, out) || ReadScannedInt(text, out);
+  }
   // Any fraction; a value beyond the float range is no number, a tiny one is 0.
   static bool ReadFloat(std::string_view text, float& out);
+
+ private:
+  // Most cells are plain digits with at most a minus sign: read here, in line, and
+  // the rest by the scanner.
+  static bool ReadPlainInt(std::string_view text, int32_t& out) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 9) return false;
+    int32_t value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    out = negative ? -value : value;
+    return true;
+  }
+  static bool ReadScannedInt(std::string_view text, int32_t& out);
 };
 
 }  // namespace tabiji
