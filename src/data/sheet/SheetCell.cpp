@@ -44,8 +44,21 @@ size_t SequenceLength(unsigned char lead) {
   return 0;
 }
 
+// False when the character starting `text` cannot be white: every white character is
+// a byte of 09-0D or 20, or starts with C2, E1, E2 or E3 80, or with C0, E0 or F0 (the
+// over-long forms, which decode to their value too). So Japanese text, which starts
+// with E3 81-83 or E4-E9, is told apart without decoding.
+bool MayBeWhite(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return lead == ' ' || (lead >= 0x09 && lead <= 0x0D);
+  if (lead == 0xE3) return text.size() > 1 && static_cast<unsigned char>(text[1]) == 0x80;
+  return lead == 0xC0 || lead == 0xC2 || lead == 0xE0 || lead == 0xE1 || lead == 0xE2 ||
+         lead == 0xF0;
+}
+
 // Length of the white character starting `text`, 0 when it is not one.
 size_t WhiteAtFront(std::string_view text) {
+  if (!MayBeWhite(text)) return 0;
   const size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
   if (length == 0 || length > text.size()) return 0;
   const auto c = Decode(text.substr(0, length));
