@@ -201,7 +201,6 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
       input[slotOf[position]] = std::string_view(cellStart, static_cast<size_t>(stop - cellStart));
     }
     ++position;
-    cellStart = stop + 1;
   };
   const auto endLine = [&](const char* stop) {
     std::string_view row(lineStart, static_cast<size_t>(stop - lineStart));
@@ -212,14 +211,15 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
     }
     std::fill(input.begin(), input.end(), std::string_view());
     position = 0;
-    lineStart = cellStart = stop + 1;
   };
   ForEachBreak(rows, [&](const char* at) {
     if (*at == '\t') {
       endCell(at);
     } else {
       endLine(at);
+      lineStart = at + 1;
     }
+    cellStart = at + 1;
   });
   endLine(rows.data() + rows.size());
   return true;

@@ -57,6 +57,8 @@ TEST_F(SheetFileTest, SplitsLinesAndCellsExactlyAsWritten) {
   const std::string header = "rowName\ta\tb\n";
   const std::vector<FileCase> cases = {
       {"no final line end", header + "ID_1\t1\t2", {{"ID_1", "1", "2"}}},
+      {"header only, without its line end", "rowName\ta\tb", {}},
+      {"header only", header, {}},
       {"final line end", header + "ID_1\t1\t2\n", {{"ID_1", "1", "2"}}},
       {"crlf",
        "rowName\ta\tb\r\nID_1\t1\t2\r\nID_2\t3\t4\r\n",
