@@ -135,10 +135,9 @@ void DB::Init() {
   gatherIndex_ = IdIndex(gathers);
   ingredientBases.reserve(ingredientRows.size());
   for (const auto& row : ingredientRows) ingredientBases.emplace_back(row);
-  ingredientIndex_.reserve(ingredientBases.size());
-  for (size_t i = 0; i < ingredientBases.size(); ++i) {
-    ingredientIndex_.emplace(IngredientKey(ingredientBases[i].rank, ingredientBases[i].kind), i);
-  }
+  ingredientIndex_ = IdIndex(ingredientBases, [](const IngredientBase& base) {
+    return IngredientKey(base.rank, base.kind);
+  });
   ingredientIdIndex_ = IdIndex(ingredientBases);
   recipes.reserve(recipeRows.size());
   for (const auto& row : recipeRows) {
@@ -204,13 +203,13 @@ const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
 }
 
 const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
-  auto it = ingredientIndex_.find(IngredientKey(rank, kind));
-  return it != ingredientIndex_.end() ? &ingredientBases[it->second] : nullptr;
+  const std::optional<size_t> at = ingredientIndex_.Find(IngredientKey(rank, kind));
+  return at ? &ingredientBases[*at] : nullptr;
 }
 
-uint64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32) |
-         static_cast<uint32_t>(static_cast<int32_t>(kind));
+int64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {
+  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32) |
+                              static_cast<uint32_t>(static_cast<int32_t>(kind)));
 }
 
 std::vector<const Shop*> DB::FindShopItemsById(int32_t id) const {

@@ -120,7 +120,7 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<Gather> gathers;
   std::vector<IngredientBase> ingredientBases;
 
-  static uint64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
+  static int64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
   IdIndex jobIndex_;
   IdIndex skillIndex_;
   IdIndex equipBaseIndex_;
@@ -130,7 +130,7 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   IdIndex placeIndex_;
   IdIndex ingredientIdIndex_;
   std::unordered_map<std::string, size_t> enemyKindIndex_;
-  std::unordered_map<uint64_t, size_t> ingredientIndex_;
+  IdIndex ingredientIndex_;
 };
 
 }  // namespace tabiji

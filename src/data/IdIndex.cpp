@@ -11,29 +11,28 @@ IdIndex::IdIndex(size_t records) {
   shift_ = 64 - std::countr_zero(slots);
 }
 
-size_t IdIndex::Home(int32_t id) const {
-  // Fibonacci hashing: the top bits of the product, so that ids in a run spread out.
-  const uint64_t key = static_cast<uint32_t>(id);
-  return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+size_t IdIndex::Home(int64_t key) const {
+  // Fibonacci hashing: the top bits of the product, so that keys in a run spread out.
+  return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> shift_);
 }
 
-void IdIndex::Insert(int32_t id, size_t position) {
-  for (size_t s = Home(id);; s = Next(s)) {
+void IdIndex::Insert(int64_t key, size_t position) {
+  for (size_t s = Home(key);; s = Next(s)) {
     Slot& slot = slots_[s];
     if (slot.position == EMPTY) {
-      slot = {id, position};
+      slot = {key, position};
       return;
     }
-    if (slot.id == id) return;
+    if (slot.key == key) return;
   }
 }
 
-std::optional<size_t> IdIndex::Find(int32_t id) const {
+std::optional<size_t> IdIndex::Find(int64_t key) const {
   if (slots_.empty()) return std::nullopt;
-  for (size_t s = Home(id);; s = Next(s)) {
+  for (size_t s = Home(key);; s = Next(s)) {
     const Slot& slot = slots_[s];
     if (slot.position == EMPTY) return std::nullopt;
-    if (slot.id == id) return slot.position;
+    if (slot.key == key) return slot.position;
   }
 }
 

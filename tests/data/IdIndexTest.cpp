@@ -23,6 +23,15 @@ TEST(IdIndexTest, FindsTheFirstRecordOfEachId) {
   for (int32_t absent : {1, 4, 6, -1, INT_MAX - 1}) EXPECT_FALSE(index.Find(absent)) << absent;
 }
 
+TEST(IdIndexTest, KeysMayComeFromAFunctionAndUseAll64Bits) {
+  const std::vector<Record> list = {{1}, {2}, {1}};
+  const IdIndex index(list, [](const Record& r) { return int64_t{r.id} << 40; });
+  EXPECT_EQ(index.Find(int64_t{1} << 40), 0u);
+  EXPECT_EQ(index.Find(int64_t{2} << 40), 1u);
+  EXPECT_FALSE(index.Find(1));
+  EXPECT_FALSE(index.Find(int64_t{3} << 40));
+}
+
 TEST(IdIndexTest, EmptyListsFindNothing) {
   EXPECT_FALSE(IdIndex().Find(1));
   EXPECT_FALSE(IdIndex(std::vector<Record>()).Find(0));
