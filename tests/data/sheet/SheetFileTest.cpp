@@ -20,11 +20,13 @@ using Rows = std::vector<std::vector<std::string>>;
 constexpr std::string_view COLUMNS[] = {"a", "b"};
 
 // A file's text and the rows it should give: the row name, then the cells of
-// "a" and "b", as they stand in the file (cells are converted later, not here).
+// "a" and "b", as they stand in the file (cells are converted later, not here);
+// and the one log line expected, if any.
 struct FileCase {
   std::string name;
   std::string text;
   Rows rows;
+  std::string logged = {};
 };
 
 class SheetFileTest : public ::testing::Test {
@@ -47,6 +49,20 @@ class SheetFileTest : public ::testing::Test {
     return SheetFile::Read(path, COLUMNS, [&rows](const auto& input) {
       rows.emplace_back(input.begin(), input.end());
     });
+  }
+
+  void ExpectRows(const std::vector<FileCase>& cases) {
+    for (const FileCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      engine::LogCapture capture;
+      Rows rows;
+      EXPECT_TRUE(Read(Write(c.text), rows));
+      EXPECT_EQ(rows, c.rows);
+      EXPECT_EQ(capture.Entries().size(), c.logged.empty() ? 0u : 1u);
+      if (!c.logged.empty()) {
+        EXPECT_TRUE(capture.Contains(c.logged));
+      }
+    }
   }
 
  private:
@@ -103,14 +119,7 @@ TEST_F(SheetFileTest, SplitsLinesAndCellsExactlyAsWritten) {
        "rowName\ta\ta\tb\nID_1\t1\t9\t2\n",
        {{"ID_1", "1", "2"}}},
   };
-  for (const FileCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    engine::LogCapture capture;
-    Rows rows;
-    EXPECT_TRUE(Read(Write(c.text), rows));
-    EXPECT_EQ(rows, c.rows);
-    EXPECT_TRUE(capture.Entries().empty());
-  }
+  ExpectRows(cases);
 }
 
 // Tabs and line ends at every offset of long lines, beside the bytes closest to them
@@ -134,19 +143,10 @@ TEST_F(SheetFileTest, FindsEveryBreakOfLongLines) {
 
 TEST_F(SheetFileTest, AColumnTheHeaderLacksReadsEmptyAfterOneWarning) {
   // The row-name cell of the header is no column, whatever it says.
-  const std::vector<FileCase> cases = {
-      {"column missing", "rowName\ta\nID_1\t1\t2\n", {{"ID_1", "1", ""}}},
-      {"row-name cell", "b\ta\nID_1\t1\t2\n", {{"ID_1", "1", ""}}},
-  };
-  for (const FileCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    engine::LogCapture capture;
-    Rows rows;
-    EXPECT_TRUE(Read(Write(c.text), rows));
-    EXPECT_EQ(rows, c.rows);
-    ASSERT_EQ(capture.Entries().size(), 1u);
-    EXPECT_TRUE(capture.Contains("has no column b"));
-  }
+  ExpectRows({
+      {"column missing", "rowName\ta\nID_1\t1\t2\n", {{"ID_1", "1", ""}}, "has no column b"},
+      {"row-name cell", "b\ta\nID_1\t1\t2\n", {{"ID_1", "1", ""}}, "has no column b"},
+  });
 }
 
 TEST_F(SheetFileTest, NoHeaderOrNoFileIsAnError) {
