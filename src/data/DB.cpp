@@ -96,14 +96,18 @@ void DB::Init() {
   skills.reserve(skillRows.size());
   for (const auto& row : skillRows) skills.emplace_back(row);
   skillIndex_ = IdIndex(skills);
-  std::unordered_map<int32_t, std::vector<const Skill*>> skillsByJob;
-  for (const Skill& s : skills) skillsByJob[s.jobId].push_back(&s);
-  static const std::vector<const Skill*> kNoSkills;
+  // Each job id's skills in skill order, kept at the first job row of that id (rows
+  // sharing an id get the same skills).
+  const IdIndex jobRowIndex(jobRows, [](const JobDBRow& row) { return row._uid; });
+  std::vector<std::vector<const Skill*>> skillsOfJobRow(jobRows.size());
+  for (const Skill& s : skills) {
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) {
+      skillsOfJobRow[*at].push_back(&s);
+    }
+  }
   jobs.reserve(jobRows.size());
   for (const auto& row : jobRows) {
-    if (row._name.empty()) continue;
-    auto own = skillsByJob.find(row._uid);
-    jobs.emplace_back(row, own != skillsByJob.end() ? own->second : kNoSkills);
+    if (!row._name.empty()) jobs.emplace_back(row, skillsOfJobRow[*jobRowIndex.Find(row._uid)]);
   }
   jobIndex_ = IdIndex(jobs);
   equipBases.reserve(equipmentRows.size());
