@@ -14,9 +14,11 @@ Job::Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills)
       name(row._name),
       damageEffectId(row._damageEffectId),
       rank(row._rank) {
+  skills.reserve(allSkills.size());
   for (const Skill* skill : allSkills) {
     if (skill != nullptr && skill->jobId == id) skills.push_back(skill);
   }
+  statusEffectDict.reserve(row._effects.size());
   for (size_t i = 0; i < row._effects.size(); ++i) {
     // The table pairs every effect with a level; one without a level grants
     // nothing rather than reading past the list.
@@ -27,8 +29,12 @@ Job::Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills)
     }
     statusEffectDict.emplace_back(Status::DivideStatusAndVal(row._effects[i]), row._effectLvs[i]);
   }
+  size_t categoryCount = 1;
+  for (const std::string& kind : row._equipKinds)
+    categoryCount += CategoriesOfEquipKind(kind).size();
+  equippableCategory.reserve(categoryCount);
   for (const std::string& kind : row._equipKinds) {
-    const auto categories = CategoriesOfEquipKind(kind);
+    const std::span<const Item::Category> categories = CategoriesOfEquipKind(kind);
     equippableCategory.insert(equippableCategory.end(), categories.begin(), categories.end());
   }
   // Every job can wear accessories.
@@ -60,15 +66,22 @@ std::string Job::ToString(std::string_view) const {
          " ExpMulti:" + std::to_string(expMulti);
 }
 
-std::vector<Item::Category> Job::CategoriesOfEquipKind(std::string_view kind) {
+std::span<const Item::Category> Job::CategoriesOfEquipKind(std::string_view kind) {
   using C = Item::Category;
-  if (kind == "sword") return {C::sword};
-  if (kind == "axe") return {C::axe};
-  if (kind == "mace") return {C::mace};
-  if (kind == "staff") return {C::staff};
-  if (kind == "katana") return {C::katana};
-  if (kind == "heavy") return {C::shield, C::helm, C::armor, C::boots};
-  if (kind == "light") return {C::grove, C::hat, C::cloth, C::shoes};
+  static constexpr C SWORD[] = {C::sword};
+  static constexpr C AXE[] = {C::axe};
+  static constexpr C MACE[] = {C::mace};
+  static constexpr C STAFF[] = {C::staff};
+  static constexpr C KATANA[] = {C::katana};
+  static constexpr C HEAVY[] = {C::shield, C::helm, C::armor, C::boots};
+  static constexpr C LIGHT[] = {C::grove, C::hat, C::cloth, C::shoes};
+  if (kind == "sword") return SWORD;
+  if (kind == "axe") return AXE;
+  if (kind == "mace") return MACE;
+  if (kind == "staff") return STAFF;
+  if (kind == "katana") return KATANA;
+  if (kind == "heavy") return HEAVY;
+  if (kind == "light") return LIGHT;
   return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,7 +54,7 @@ class Job {
 
   // What one entry of the row's equipment kinds allows: a weapon kind itself,
   // "heavy" or "light" four armour pieces; any other text nothing.
-  static std::vector<Item::Category> CategoriesOfEquipKind(std::string_view kind);
+  static std::span<const Item::Category> CategoriesOfEquipKind(std::string_view kind);
 };
 
 }  // namespace tabiji

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <regex>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "characters/Attribute.h"
@@ -55,22 +56,80 @@ constexpr std::array<Field, 15> ICON_FIELDS = {
 
 // Parses the whole of `text` as an int32. Returns the reason on failure; a value
 // outside the 32-bit range is a failure, never wrapped.
-std::string ParseInt32(const std::string& text, int32_t& out) {
+std::string ParseInt32(std::string_view text, int32_t& out) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   auto [ptr, ec] = std::from_chars(begin, end, out);
-  if (ec == std::errc::result_out_of_range) return "value out of the 32-bit range: " + text;
-  if (ec != std::errc() || ptr != end) return "not a number: " + text;
+  if (ec == std::errc::result_out_of_range) {
+    return "value out of the 32-bit range: " + std::string(text);
+  }
+  if (ec != std::errc() || ptr != end) return "not a number: " + std::string(text);
   return {};
 }
 
-std::string Join(const std::vector<std::string>& entries, std::string_view sep) {
+std::string Join(std::span<const std::string> entries, std::string_view sep) {
   std::string joined;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) joined += sep;
     joined += entries[i];
   }
   return joined;
+}
+
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The key and the number of a stat string.
+struct StatString {
+  std::string_view key;
+  std::string_view number;
+};
+
+// The first stat string anywhere in `text`: a run of lowercase letters, then minus
+// signs and digits (so "x atk--5 y" gives "atk" and "--5", which then fails as a
+// number). Every letter of the run belongs to the key.
+std::optional<StatString> FindStatString(std::string_view text) {
+  size_t start = 0;
+  while (start < text.size()) {
+    if (!IsLower(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t keyEnd = start;
+    while (keyEnd < text.size() && IsLower(text[keyEnd])) ++keyEnd;
+    size_t digit = keyEnd;
+    while (digit < text.size() && text[digit] == '-') ++digit;
+    if (digit < text.size() && IsDigit(text[digit])) {
+      size_t end = digit;
+      while (end < text.size() && IsDigit(text[end])) ++end;
+      return StatString{text.substr(start, keyEnd - start), text.substr(keyEnd, end - keyEnd)};
+    }
+    start = keyEnd;
+  }
+  return std::nullopt;
+}
+
+Status FromStatStrings(std::span<const std::string> effects) {
+  Status status;
+  for (const std::string& effect : effects) {
+    const std::optional<StatString> found = FindStatString(effect);
+    if (!found) {
+      engine::Log::Error(CHANNEL, "regex not success");
+      continue;
+    }
+    int32_t val = 0;
+    const std::string error = ParseInt32(found->number, val);
+    if (!error.empty()) {
+      engine::Log::Error(CHANNEL, Join(effects, ",") + "\nError:" + error);
+      continue;
+    }
+    Status::ConvertStatusFromString(status, found->key, val);
+  }
+  return status;
 }
 
 // truncate((mod / 100 + 1) * flat) in single precision.
@@ -98,28 +157,11 @@ void Status::SetBase(int32_t hp, int32_t atk, int32_t mag, int32_t def) {
 }
 
 Status Status::DivideStatusAndVal(const std::string& effect) {
-  return DivideStatusAndVal(std::vector<std::string>{effect});
+  return FromStatStrings(std::span<const std::string>(&effect, 1));
 }
 
 Status Status::DivideStatusAndVal(const std::vector<std::string>& effects) {
-  // Built once: the tables are read at start-up and compiling a regex is not cheap.
-  static const std::regex PATTERN("([a-z]+)([-]*[0-9]+)");
-  Status status;
-  for (const std::string& effect : effects) {
-    std::smatch match;
-    if (!std::regex_search(effect, match, PATTERN)) {
-      engine::Log::Error(CHANNEL, "regex not success");
-      continue;
-    }
-    int32_t val = 0;
-    const std::string error = ParseInt32(match[2].str(), val);
-    if (!error.empty()) {
-      engine::Log::Error(CHANNEL, Join(effects, ",") + "\nError:" + error);
-      continue;
-    }
-    ConvertStatusFromString(status, match[1].str(), val);
-  }
-  return status;
+  return FromStatStrings(effects);
 }
 
 void Status::ConvertStatusFromString(Status& status, std::string_view kind, int32_t val) {

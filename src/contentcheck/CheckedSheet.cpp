@@ -170,10 +170,10 @@ void CheckedSheet<Table>::Load(const std::filesystem::path& folder,
 
   // The loader's own lines (a missing column) are covered by the header check.
   engine::LogCapture capture;
-  SheetFile::Read(path, ids, [&](const std::vector<std::string>& input) {
+  SheetFile::Read(path, ids, [&](std::span<const std::string_view> input) {
     const size_t before = capture.Entries().size();
-    table_.AddRowGeneric(input);
-    rowNames_.push_back(input[0]);
+    table_.AddRow(input);
+    rowNames_.emplace_back(input[0]);
     for (size_t i = before; i < capture.Entries().size(); ++i) {
       ReportRowLog(NAME, input[0], capture.Entries()[i].message, report);
     }

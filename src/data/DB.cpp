@@ -35,10 +35,10 @@ void LogError(const std::string& line) {
 // The first record of `id` through the list's index, else by a walk of the list
 // (a list changed after Init), else the first record with the line `notFound()`.
 template <class T, class Message>
-T* FindById(std::vector<T>& list, const DB::IdIndex& index, int32_t id, Message notFound) {
-  if (auto it = index.find(id);
-      it != index.end() && it->second < list.size() && list[it->second].id == id) {
-    return &list[it->second];
+T* FindById(std::vector<T>& list, const IdIndex& index, int32_t id, Message notFound) {
+  if (const std::optional<size_t> at = index.Find(id);
+      at && *at < list.size() && list[*at].id == id) {
+    return &list[*at];
   }
   for (T& record : list) {
     if (record.id == id) return &record;
@@ -48,18 +48,8 @@ T* FindById(std::vector<T>& list, const DB::IdIndex& index, int32_t id, Message 
 }
 
 template <class T, class Message>
-const T* FindById(const std::vector<T>& list, const DB::IdIndex& index, int32_t id,
-                  Message notFound) {
+const T* FindById(const std::vector<T>& list, const IdIndex& index, int32_t id, Message notFound) {
   return FindById(const_cast<std::vector<T>&>(list), index, id, notFound);
-}
-
-// Where each id first appears in `list`.
-template <class T>
-DB::IdIndex IndexById(const std::vector<T>& list) {
-  DB::IdIndex index;
-  index.reserve(list.size());
-  for (size_t i = 0; i < list.size(); ++i) index.emplace(list[i].id, i);
-  return index;
 }
 
 // The rows of the table component on the database's object; none (with a log
@@ -102,25 +92,29 @@ void DB::Init() {
   // records that point into it takes time in proportion to the tables.
   affixes.reserve(affixRows.size());
   for (const auto& row : affixRows) affixes.emplace_back(row);
-  affixIndex_ = IndexById(affixes);
+  affixIndex_ = IdIndex(affixes);
   skills.reserve(skillRows.size());
   for (const auto& row : skillRows) skills.emplace_back(row);
-  skillIndex_ = IndexById(skills);
-  std::unordered_map<int32_t, std::vector<const Skill*>> skillsByJob;
-  for (const Skill& s : skills) skillsByJob[s.jobId].push_back(&s);
-  static const std::vector<const Skill*> kNoSkills;
+  skillIndex_ = IdIndex(skills);
+  // Each job id's skills in skill order, kept at the first job row of that id (rows
+  // sharing an id get the same skills).
+  const IdIndex jobRowIndex(jobRows, [](const JobDBRow& row) { return row._uid; });
+  std::vector<std::vector<const Skill*>> skillsOfJobRow(jobRows.size());
+  for (const Skill& s : skills) {
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) {
+      skillsOfJobRow[*at].push_back(&s);
+    }
+  }
   jobs.reserve(jobRows.size());
   for (const auto& row : jobRows) {
-    if (row._name.empty()) continue;
-    auto own = skillsByJob.find(row._uid);
-    jobs.emplace_back(row, own != skillsByJob.end() ? own->second : kNoSkills);
+    if (!row._name.empty()) jobs.emplace_back(row, skillsOfJobRow[*jobRowIndex.Find(row._uid)]);
   }
-  jobIndex_ = IndexById(jobs);
+  jobIndex_ = IdIndex(jobs);
   equipBases.reserve(equipmentRows.size());
   for (const auto& row : equipmentRows) {
     if (!row._name.empty()) equipBases.emplace_back(row);
   }
-  equipBaseIndex_ = IndexById(equipBases);
+  equipBaseIndex_ = IdIndex(equipBases);
   enemyKinds.reserve(enemyRows.size());
   for (const auto& row : enemyRows) {
     if (!row._kind.empty()) enemyKinds.emplace_back(row, *this);
@@ -130,25 +124,25 @@ void DB::Init() {
   for (const auto& row : placeRows) {
     if (row._uid != 0) places.emplace_back(row);
   }
-  placeIndex_ = IndexById(places);
+  placeIndex_ = IdIndex(places);
   placeUnlocks.reserve(placeLvRows.size());
   for (const auto& row : placeLvRows) {
     if (row._uid > 0) placeUnlocks.emplace_back(row);
   }
   hires.reserve(hireRows.size());
   for (const auto& row : hireRows) hires.emplace_back(row, *this);
-  hireIndex_ = IndexById(hires);
+  hireIndex_ = IdIndex(hires);
   shops.reserve(shopRows.size());
   for (const auto& row : shopRows) shops.emplace_back(row, *this);
   gathers.reserve(gatherRows.size());
   for (const auto& row : gatherRows) gathers.emplace_back(row);
-  gatherIndex_ = IndexById(gathers);
+  gatherIndex_ = IdIndex(gathers);
   ingredientBases.reserve(ingredientRows.size());
   for (const auto& row : ingredientRows) ingredientBases.emplace_back(row);
-  for (size_t i = 0; i < ingredientBases.size(); ++i) {
-    ingredientIndex_.emplace(IngredientKey(ingredientBases[i].rank, ingredientBases[i].kind), i);
-    ingredientIdIndex_.emplace(ingredientBases[i].id, i);
-  }
+  ingredientIndex_ = IdIndex(ingredientBases, [](const IngredientBase& base) {
+    return IngredientKey(base.rank, base.kind);
+  });
+  ingredientIdIndex_ = IdIndex(ingredientBases);
   recipes.reserve(recipeRows.size());
   for (const auto& row : recipeRows) {
     if (row._targetId != 0) recipes.emplace_back(row, *this);
@@ -208,18 +202,18 @@ const EnemyKind* DB::FindEnemyKindById(int32_t id) const {
 }
 
 const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
-  auto it = ingredientIdIndex_.find(id);
-  return it != ingredientIdIndex_.end() ? &ingredientBases[it->second] : nullptr;
+  const std::optional<size_t> at = ingredientIdIndex_.Find(id);
+  return at ? &ingredientBases[*at] : nullptr;
 }
 
 const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
-  auto it = ingredientIndex_.find(IngredientKey(rank, kind));
-  return it != ingredientIndex_.end() ? &ingredientBases[it->second] : nullptr;
+  const std::optional<size_t> at = ingredientIndex_.Find(IngredientKey(rank, kind));
+  return at ? &ingredientBases[*at] : nullptr;
 }
 
-uint64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32) |
-         static_cast<uint32_t>(static_cast<int32_t>(kind));
+int64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {
+  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32) |
+                              static_cast<uint32_t>(static_cast<int32_t>(kind)));
 }
 
 std::vector<const Shop*> DB::FindShopItemsById(int32_t id) const {

@@ -12,6 +12,7 @@
 #include "data/EnemyKind.h"
 #include "data/Gather.h"
 #include "data/Hire.h"
+#include "data/IdIndex.h"
 #include "data/Recipe.h"
 #include "data/Shop.h"
 #include "items/Affix.h"
@@ -36,9 +37,6 @@ class Player;
 // the records: a place's `point`, an unlock's `unlocked`, a recipe's `generateNum`.
 class DB : public SingletonComponent<DB>, public IEquipRecords {
  public:
-  // Where the first record of each id sits in its list.
-  using IdIndex = std::unordered_map<int32_t, size_t>;
-
   // Always craftable, whatever smithies are open.
   static constexpr int32_t ALWAYS_OPEN_RECIPES[] = {1, 5, 7, 9, 11, 26, 512};
 
@@ -122,7 +120,7 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<Gather> gathers;
   std::vector<IngredientBase> ingredientBases;
 
-  static uint64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
+  static int64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
   IdIndex jobIndex_;
   IdIndex skillIndex_;
   IdIndex equipBaseIndex_;
@@ -132,7 +130,7 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   IdIndex placeIndex_;
   IdIndex ingredientIdIndex_;
   std::unordered_map<std::string, size_t> enemyKindIndex_;
-  std::unordered_map<uint64_t, size_t> ingredientIndex_;
+  IdIndex ingredientIndex_;
 };
 
 }  // namespace tabiji

@@ -12,6 +12,7 @@ namespace tabiji {
 Recipe::Recipe(const RecipeDBRow& row, const DB& db)
     : id(row._uid), rank(row._rank), smithId(row._smithId) {
   equip = std::make_shared<Equip>(db.FindEquipBase(row._targetId));
+  ingredients.reserve(row._ings.size());
   // Positions advance for every name, found or not, so amounts stay matched.
   for (size_t i = 0; i < row._ings.size(); ++i) {
     const IngredientBase* base =

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/ChangeList.h"
@@ -102,7 +104,14 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
     if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    // A final class has no subclasses: comparing the exact type is enough, and much
+    // cheaper than a cast that fails by walking the class hierarchy.
+    Component* component = c.get();
+    if constexpr (std::is_final_v<T>) {
+      if (typeid(*component) == typeid(T)) return static_cast<T*>(component);
+    } else if (auto* t = dynamic_cast<T*>(component)) {
+      return t;
+    }
   }
   return nullptr;
 }

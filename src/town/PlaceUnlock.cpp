@@ -77,17 +77,24 @@ std::string PlaceUnlock::FormatDesc(std::string_view pattern, int32_t val) {
   std::string text;
   text.reserve(pattern.size() + value.size());
   bool malformed = false;
-  for (size_t i = 0; i < pattern.size(); ++i) {
+  size_t i = 0;
+  while (i < pattern.size()) {
+    size_t brace = i;
+    while (brace < pattern.size() && pattern[brace] != '{' && pattern[brace] != '}') ++brace;
+    text.append(pattern.substr(i, brace - i));
+    if (brace == pattern.size()) break;
+    i = brace;
     const char c = pattern[i];
     if (c == '{' && pattern.substr(i, 3) == "{0}") {
       text += value;
+      i += 3;
+    } else if (i + 1 < pattern.size() && pattern[i + 1] == c) {
+      text += c;
       i += 2;
-    } else if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+    } else {
+      malformed = true;
       text += c;
       ++i;
-    } else {
-      if (c == '{' || c == '}') malformed = true;
-      text += c;
     }
   }
   // A damaged cell must not stop the tables from loading; show it as written.

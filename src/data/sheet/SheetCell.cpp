@@ -44,8 +44,21 @@ size_t SequenceLength(unsigned char lead) {
   return 0;
 }
 
+// False when the character starting `text` cannot be white: every white character is
+// a byte of 09-0D or 20, or starts with C2, E1, E2 or E3 80, or with C0, E0 or F0 (the
+// over-long forms, which decode to their value too). So Japanese text, which starts
+// with E3 81-83 or E4-E9, is told apart without decoding.
+bool MayBeWhite(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return lead == ' ' || (lead >= 0x09 && lead <= 0x0D);
+  if (lead == 0xE3) return text.size() > 1 && static_cast<unsigned char>(text[1]) == 0x80;
+  return lead == 0xC0 || lead == 0xC2 || lead == 0xE0 || lead == 0xE1 || lead == 0xE2 ||
+         lead == 0xF0;
+}
+
 // Length of the white character starting `text`, 0 when it is not one.
 size_t WhiteAtFront(std::string_view text) {
+  if (!MayBeWhite(text)) return 0;
   const size_t length = SequenceLength(static_cast<unsigned char>(text[0]));
   if (length == 0 || length > text.size()) return 0;
   const auto c = Decode(text.substr(0, length));
@@ -63,16 +76,6 @@ size_t WhiteAtBack(std::string_view text) {
   return WhiteAtFront(last) == last.size() ? last.size() : 0;
 }
 
-template <class T>
-void ReadNumber(std::string_view columnId, std::string_view cell, T& out,
-                std::optional<T> (*parse)(std::string_view), std::string_view type) {
-  if (const std::optional<T> value = parse(cell)) {
-    out = *value;
-  } else {
-    LogFailure(columnId, cell, type);
-  }
-}
-
 // Joins the text forms of `values` with `separator`.
 template <class T>
 std::string Join(const std::vector<T>& values, char separator) {
@@ -88,21 +91,27 @@ template <class Piece>
 void ForEachPiece(std::string_view cell, char separator, Piece piece) {
   size_t start = 0;
   while (start <= cell.size()) {
-    size_t end = cell.find(separator, start);
-    if (end == std::string_view::npos) end = cell.size();
+    size_t end = start;
+    while (end < cell.size() && cell[end] != separator) ++end;
     if (end > start) piece(cell.substr(start, end - start));
     start = end + 1;
   }
 }
 
+size_t CountPieces(std::string_view cell, char separator) {
+  size_t count = 0;
+  ForEachPiece(cell, separator, [&count](std::string_view) { ++count; });
+  return count;
+}
+
 }  // namespace
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, int32_t& out) {
-  ReadNumber(columnId, cell, out, SheetNumber::ToInt, "int");
+  if (!SheetNumber::ReadInt(cell, out)) LogFailure(columnId, cell, "int");
 }
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, float& out) {
-  ReadNumber(columnId, cell, out, SheetNumber::ToFloat, "float");
+  if (!SheetNumber::ReadFloat(cell, out)) LogFailure(columnId, cell, "float");
 }
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, bool& out) {
@@ -130,6 +139,7 @@ void SheetCell::Read(std::string_view, std::string_view cell, std::string& out) 
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out) {
   out.clear();
+  out.reserve(CountPieces(cell, ','));
   ForEachPiece(cell, ',', [&](std::string_view piece) {
     int32_t value = 0;
     Read(columnId, piece, value);
@@ -139,6 +149,7 @@ void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vect
 
 void SheetCell::Read(std::string_view, std::string_view cell, std::vector<std::string>& out) {
   out.clear();
+  out.reserve(CountPieces(cell, '|'));
   ForEachPiece(cell, '|', [&](std::string_view piece) { out.emplace_back(Trim(piece)); });
 }
 
@@ -165,6 +176,9 @@ std::string SheetCell::Text(const std::vector<std::string>& value) {
 }
 
 std::string_view SheetCell::Trim(std::string_view text) {
+  // Most cells begin and end with a printable ASCII character: nothing to trim.
+  const auto printable = [](char c) { return c > ' ' && c < '\x7F'; };
+  if (!text.empty() && printable(text.front()) && printable(text.back())) return text;
   while (!text.empty()) {
     const size_t white = WhiteAtFront(text);
     if (white == 0) break;

@@ -11,7 +11,7 @@
 namespace tabiji {
 
 // One column of a sheet: its id (the field's name, e.g. "_uid") and the field of
-// `Row` it fills. The field's type picks the conversion.
+// `Row` it fills, for reading a row's values back as text by column.
 template <class Row>
 struct SheetColumn {
   using Field = std::variant<int32_t Row::*, float Row::*, bool Row::*, std::string Row::*,
@@ -20,9 +20,6 @@ struct SheetColumn {
   std::string_view id;
   Field field;
 
-  void Read(Row& row, std::string_view cell) const {
-    std::visit([&](auto member) { SheetCell::Read(id, cell, row.*member); }, field);
-  }
   std::string Text(const Row& row) const {
     return std::visit([&](auto member) { return SheetCell::Text(row.*member); }, field);
   }

@@ -11,14 +11,25 @@
 //     TABIJI_SHEET_COLUMNS(AffixDBRow, (int32_t, _uid), (std::string, _category))
 //   };
 //
-// gives `int32_t _uid{}; std::string _category{};` and a static Columns() listing
-// {"_uid", &AffixDBRow::_uid}, {"_category", &AffixDBRow::_category}.
-#define TABIJI_SHEET_COLUMNS(Row, ...)                                 \
-  TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_FIELD, Row, __VA_ARGS__)          \
-  static std::span<const ::tabiji::SheetColumn<Row>> Columns() {       \
-    static constexpr ::tabiji::SheetColumn<Row> COLUMNS[] = {          \
-        TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_COLUMN, Row, __VA_ARGS__)}; \
-    return COLUMNS;                                                    \
+// gives `int32_t _uid{}; std::string _category{};`, a static Columns() listing
+// {"_uid", &AffixDBRow::_uid}, {"_category", &AffixDBRow::_category}, and a static
+// ReadColumns(row, cells) that reads cells[0] into _uid and cells[1] into _category
+// (a missing cell as ""), each through the SheetCell::Read of its field's type: the
+// calls are written out, so reading a row picks no conversion at run time.
+#define TABIJI_SHEET_COLUMNS(Row, ...)                                         \
+  TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_FIELD, Row, __VA_ARGS__)                  \
+  static std::span<const ::tabiji::SheetColumn<Row>> Columns() {               \
+    static constexpr ::tabiji::SheetColumn<Row> COLUMNS[] = {                  \
+        TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_COLUMN, Row, __VA_ARGS__)};         \
+    return COLUMNS;                                                            \
+  }                                                                            \
+  static void ReadColumns(Row& row, std::span<const std::string_view> cells) { \
+    size_t next = 0;                                                           \
+    const auto cell = [&cells, &next] {                                        \
+      const size_t at = next++;                                                \
+      return at < cells.size() ? cells[at] : std::string_view();               \
+    };                                                                         \
+    TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_READ, Row, __VA_ARGS__)                 \
   }
 
 #define TABIJI_SHEET_FIELD(Row, pair) TABIJI_SHEET_FIELD_OF pair
@@ -27,6 +38,9 @@
 #define TABIJI_SHEET_NAME_OF(type, name) name
 #define TABIJI_SHEET_COLUMN_OF(Row, name) TABIJI_SHEET_COLUMN_ENTRY(Row, name)
 #define TABIJI_SHEET_COLUMN_ENTRY(Row, name) {#name, &Row::name},
+#define TABIJI_SHEET_READ(Row, pair) TABIJI_SHEET_READ_OF(TABIJI_SHEET_NAME_OF pair)
+#define TABIJI_SHEET_READ_OF(name) TABIJI_SHEET_READ_ENTRY(name)
+#define TABIJI_SHEET_READ_ENTRY(name) ::tabiji::SheetCell::Read(#name, cell(), row.name);
 
 // TABIJI_SHEET_FOR_EACH(macro, context, a, b, ...) gives macro(context, a) macro(context, b)
 // ...: the rescans below allow up to 64 entries, well above the widest sheet.

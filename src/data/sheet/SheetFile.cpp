@@ -1,6 +1,9 @@
 #include "data/sheet/SheetFile.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -14,22 +17,37 @@ namespace {
 constexpr std::string_view CHANNEL = "data";
 constexpr std::string_view BOM = "\xEF\xBB\xBF";
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string& reason) {
-  std::ifstream in(path, std::ios::binary);
+// What the first read of a file asks for: the shipped sheets come in one read.
+constexpr size_t FIRST_READ = size_t{64} << 10;
+
+// Reads the whole file into `buffer` and gives its text. The stream has no buffer
+// of its own and reads straight into the text, which grows as needed and is never
+// shrunk, so that one buffer serves a whole set of files.
+std::optional<std::string_view> ReadWhole(const std::filesystem::path& path,
+                                          SheetFile::Buffer& buffer, std::string& reason) {
+  std::ifstream& in = buffer.stream;
+  std::string& text = buffer.text;
+  in.clear();
+  in.open(path, std::ios::binary);
   if (!in) {
     reason = std::strerror(errno);
     return std::nullopt;
   }
-  std::string text;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<size_t>(in.gcount()));
+  if (text.size() < FIRST_READ) text.resize(FIRST_READ);
+  size_t length = 0;
+  while (true) {
+    in.read(text.data() + length, static_cast<std::streamsize>(text.size() - length));
+    length += static_cast<size_t>(in.gcount());
+    if (!in) break;
+    text.resize(2 * text.size());
   }
-  if (in.bad()) {
+  const bool failed = in.bad();
+  in.close();
+  if (failed) {
     reason = "read error";
     return std::nullopt;
   }
-  return text;
+  return std::string_view(text.data(), length);
 }
 
 // Hands out the lines of `text` one by one, without their \n or \r\n.
@@ -48,34 +66,93 @@ class Lines {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return true;
   }
+  // The text after the lines handed out so far.
+  std::string_view Rest() const { return done_ ? std::string_view() : rest_; }
 
  private:
   std::string_view rest_;
   bool done_ = false;
 };
 
+// The cells of `line`, split at every tab, in one pass over it.
 void SplitTabs(std::string_view line, std::vector<std::string_view>& cells) {
   cells.clear();
-  size_t start = 0;
-  while (true) {
-    const size_t end = line.find('\t', start);
-    cells.push_back(line.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return;
-    start = end + 1;
+  const char* start = line.data();
+  const char* const end = start + line.size();
+  for (const char* c = start; c != end; ++c) {
+    if (*c == '\t') {
+      cells.emplace_back(start, static_cast<size_t>(c - start));
+      start = c + 1;
+    }
+  }
+  cells.emplace_back(start, static_cast<size_t>(end - start));
+}
+
+// Bit 7 of each byte of the result is set where that byte of `word` is zero; no other
+// bit is set.
+constexpr uint64_t ZeroBytes(uint64_t word) {
+  constexpr uint64_t LOW_BITS = 0x7F7F7F7F7F7F7F7FULL;
+  return ~(((word & LOW_BITS) + LOW_BITS) | word | LOW_BITS);
+}
+
+// Calls `onBreak(at)` for every tab and line feed of `text`, in order. Where the
+// byte order allows, eight bytes are looked at a time.
+template <class OnBreak>
+void ForEachBreak(std::string_view text, OnBreak onBreak) {
+  const char* c = text.data();
+  const char* const end = c + text.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+    for (; end - c >= 8; c += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, c, sizeof word);
+      uint64_t breaks =
+          ZeroBytes(word ^ (EVERY_BYTE * '\t')) | ZeroBytes(word ^ (EVERY_BYTE * '\n'));
+      for (; breaks != 0; breaks &= breaks - 1) onBreak(c + std::countr_zero(breaks) / 8);
+    }
+  }
+  for (; c != end; ++c) {
+    if (*c == '\t' || *c == '\n') onBreak(c);
   }
 }
 
 bool IsBlank(std::string_view line) {
-  return line.find_first_not_of(" \t") == std::string_view::npos;
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// How many line feeds `text` holds, counted eight bytes at a time.
+size_t CountLineFeeds(std::string_view text) {
+  constexpr uint64_t EVERY_BYTE = 0x0101010101010101ULL;
+  constexpr uint64_t LINE_FEEDS = EVERY_BYTE * '\n';
+  size_t count = 0;
+  size_t at = 0;
+  for (; text.size() - at >= 8; at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    // One per line feed in each byte, summed by the multiplication into the top byte
+    // (a popcount would be a library call on the baseline instruction set).
+    count += static_cast<size_t>(((ZeroBytes(word ^ LINE_FEEDS) >> 7) * EVERY_BYTE) >> 56);
+  }
+  return count + static_cast<size_t>(std::count(text.begin() + at, text.end(), '\n'));
 }
 
 }  // namespace
 
+SheetFile::Buffer::Buffer() {
+  stream.rdbuf()->pubsetbuf(nullptr, 0);
+}
+
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                      const RowHandler& onRow) {
+  Buffer buffer;
+  return Read(path, columnIds, onRow, buffer, {});
+}
+
+bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
+                     const RowHandler& onRow, Buffer& buffer, const SizeHandler& onSize) {
   const std::string file = path.string();
   std::string reason;
-  const std::optional<std::string> text = ReadWhole(path, reason);
+  const std::optional<std::string_view> text = ReadWhole(path, buffer, reason);
   if (!text) {
     engine::Log::Error(CHANNEL, "Cannot read sheet " + file + ": " + reason);
     return false;
@@ -85,7 +162,6 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
 
   Lines lines(body);
   std::string_view line;
-  std::vector<std::string_view> cells;
   bool header = false;
   while (!header && lines.Next(line)) header = !IsBlank(line);
   if (!header) {
@@ -93,37 +169,59 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
     return false;
   }
 
-  // Where each column's cell stands in a line; npos for a column the header lacks.
+  // Which slot of a row's input each cell of a line goes to: the row name to 0,
+  // the cell under a column's header to that column's slot, any other cell nowhere.
+  std::vector<std::string_view> cells;
   SplitTabs(line, cells);
-  std::vector<size_t> source(columnIds.size(), std::string_view::npos);
+  constexpr size_t NOWHERE = SIZE_MAX;
+  std::vector<size_t> slotOf(cells.size(), NOWHERE);
+  slotOf[0] = 0;
   for (size_t c = 0; c < columnIds.size(); ++c) {
-    for (size_t h = 1; h < cells.size(); ++h) {
-      if (SheetCell::Trim(cells[h]) == columnIds[c]) {
-        source[c] = h;
-        break;
-      }
-    }
-    if (source[c] == std::string_view::npos) {
+    size_t h = 1;
+    while (h < cells.size() && SheetCell::Trim(cells[h]) != columnIds[c]) ++h;
+    if (h < cells.size()) {
+      slotOf[h] = c + 1;
+    } else {
       engine::Log::Warning(CHANNEL, "Sheet " + file + " has no column " +
                                         std::string(columnIds[c]) + "; it reads as empty cells");
     }
   }
 
-  std::vector<std::string> input(columnIds.size() + 1);
-  while (lines.Next(line)) {
-    if (IsBlank(line)) continue;
-    SplitTabs(line, cells);
-    input[0].assign(cells[0]);
-    for (size_t c = 0; c < columnIds.size(); ++c) {
-      const size_t at = source[c];
-      if (at < cells.size()) {
-        input[c + 1].assign(cells[at]);
-      } else {
-        input[c + 1].clear();
-      }
+  if (onSize) onSize(CountLineFeeds(body) + 1);
+
+  // The rows, in one pass over the rest of the text: each cell goes to its slot as its
+  // tab or line end is met; at a line end the row is handed on unless the line is blank.
+  std::vector<std::string_view> input(columnIds.size() + 1);
+  const std::string_view rows = lines.Rest();
+  const char* lineStart = rows.data();
+  const char* cellStart = lineStart;
+  size_t position = 0;
+  const auto endCell = [&](const char* stop) {
+    if (position < slotOf.size() && slotOf[position] != NOWHERE) {
+      input[slotOf[position]] = std::string_view(cellStart, static_cast<size_t>(stop - cellStart));
     }
-    onRow(input);
-  }
+    ++position;
+  };
+  const auto endLine = [&](const char* stop) {
+    std::string_view row(lineStart, static_cast<size_t>(stop - lineStart));
+    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+    if (!IsBlank(row)) {
+      endCell(row.data() + row.size());
+      onRow(input);
+    }
+    std::fill(input.begin(), input.end(), std::string_view());
+    position = 0;
+  };
+  ForEachBreak(rows, [&](const char* at) {
+    if (*at == '\t') {
+      endCell(at);
+    } else {
+      endLine(at);
+      lineStart = at + 1;
+    }
+    cellStart = at + 1;
+  });
+  endLine(rows.data() + rows.size());
   return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tabiji {
 
@@ -18,13 +18,28 @@ namespace tabiji {
 // quoting: a cell cannot hold a tab or a line break.
 class SheetFile {
  public:
-  using RowHandler = std::function<void(const std::vector<std::string>& input)>;
+  using RowHandler = std::function<void(std::span<const std::string_view> input)>;
+  // Told, before the first row, how many rows at most will follow.
+  using SizeHandler = std::function<void(size_t rows)>;
+
+  // What reading many files one after another shares: the stream, set up once, and
+  // the text it reads into, allocated once.
+  struct Buffer {
+    Buffer();
+    std::ifstream stream;
+    std::string text;
+  };
 
   // Calls `onRow` with the row name and one cell per id of `columnIds`, in that
-  // order, for every data line. Returns false after one error line when the file
-  // cannot be read or has no header.
+  // order, for every data line; the texts are views into the file's text, valid
+  // during the call. Returns false after one error line when the file cannot be
+  // read or has no header.
   static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                    const RowHandler& onRow);
+  // The same, reading through `buffer`, and with `onSize`, when set, told how many
+  // rows to expect.
+  static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
+                   const RowHandler& onRow, Buffer& buffer, const SizeHandler& onSize);
 };
 
 }  // namespace tabiji

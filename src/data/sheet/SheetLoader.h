@@ -22,11 +22,18 @@ class SheetLoader {
   // file could not be read.
   template <class Table>
   static bool Load(Table& table, const std::filesystem::path& folder) {
+    SheetFile::Buffer buffer;
+    return Load(table, folder, buffer);
+  }
+  // The same, reading the file through `buffer` (see SheetFile).
+  template <class Table>
+  static bool Load(Table& table, const std::filesystem::path& folder, SheetFile::Buffer& buffer) {
     table.Clear();
     static const std::vector<std::string_view> ids = ColumnIds<typename Table::RowType>();
     return SheetFile::Read(
         folder / (std::string(Table::NAME) + ".tsv"), ids,
-        [&table](const std::vector<std::string>& input) { table.AddRowGeneric(input); });
+        [&table](std::span<const std::string_view> input) { table.AddRow(input); }, buffer,
+        [&table](size_t rows) { table.Rows.reserve(rows); });
   }
 
   // Gives `owner` the fourteen sheet tables (adding those it lacks as components) and

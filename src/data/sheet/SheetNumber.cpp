@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace tabiji {
@@ -140,23 +141,33 @@ class Scanner {
   Decimal number_;
 };
 
-// Most cells are plain digits with at most a minus sign; they skip the scanner.
-std::optional<int32_t> PlainInt(std::string_view text) {
-  const bool negative = !text.empty() && text[0] == '-';
-  const std::string_view digits = text.substr(negative ? 1 : 0);
-  if (digits.empty() || digits.size() > 9) return std::nullopt;
-  int32_t value = 0;
-  for (const char c : digits) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
+// Short plain decimals ("-12", "2.5") are read as they stand: a correctly rounded
+// conversion of the same decimal, so the same float as the scanner's path gives.
+bool ReadPlainFloat(std::string_view text, float& out) {
+  constexpr size_t LONGEST = 18;
+  if (text.empty() || text.size() > LONGEST) return false;
+  size_t digitsBefore = 0;
+  size_t digitsAfter = 0;
+  bool point = false;
+  for (size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i) {
+    if (IsDigit(text[i])) {
+      ++(point ? digitsAfter : digitsBefore);
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
   }
-  return negative ? -value : value;
+  if (digitsBefore == 0 || (point && digitsAfter == 0)) return false;
+  const char* end = text.data() + text.size();
+  float value = 0.0f;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || stop != end) return false;
+  out = value;
+  return true;
 }
 
-}  // namespace
-
-std::optional<int32_t> SheetNumber::ToInt(std::string_view text) {
-  if (const std::optional<int32_t> plain = PlainInt(text)) return plain;
+std::optional<int32_t> ScannedInt(std::string_view text) {
   const std::optional<Decimal> number = Scanner(text).Scan();
   if (!number) return std::nullopt;
   if (number->digits.empty()) return 0;
@@ -174,7 +185,7 @@ std::optional<int32_t> SheetNumber::ToInt(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-std::optional<float> SheetNumber::ToFloat(std::string_view text) {
+std::optional<float> ScannedFloat(std::string_view text) {
   const std::optional<Decimal> number = Scanner(text).Scan();
   if (!number) return std::nullopt;
   float value = 0.0f;
@@ -192,6 +203,21 @@ std::optional<float> SheetNumber::ToFloat(std::string_view text) {
     }
   }
   return number->negative ? -value : value;
+}
+
+}  // namespace
+
+bool SheetNumber::ReadScannedInt(std::string_view text, int32_t& out) {
+  const std::optional<int32_t> value = ScannedInt(text);
+  if (value) out = *value;
+  return value.has_value();
+}
+
+bool SheetNumber::ReadFloat(std::string_view text, float& out) {
+  if (ReadPlainFloat(text, out)) return true;
+  const std::optional<float> value = ScannedFloat(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 }  // namespace tabiji

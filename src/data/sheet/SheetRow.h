@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,14 @@ class SheetRow : public ISheetRow {
   // A row from the row name (input[0], not kept) and one text per column in column
   // order; texts beyond those are ignored, and missing ones read as empty cells
   // (tables refuse such short input before they get here).
-  static Derived FromCells(const std::vector<std::string>& input) {
+  static Derived FromCells(std::span<const std::string_view> input) {
     Derived row;
-    const auto columns = Derived::Columns();
-    for (size_t i = 0; i < columns.size(); ++i) {
-      columns[i].Read(row, i + 1 < input.size() ? std::string_view(input[i + 1]) : "");
-    }
+    Derived::ReadColumns(row, input.empty() ? input : input.subspan(1));
     return row;
+  }
+  static Derived FromCells(const std::vector<std::string>& input) {
+    const std::vector<std::string_view> cells(input.begin(), input.end());
+    return FromCells(cells);
   }
 
   // The text of data column `index`; "" outside 0 .. Length() - 1.

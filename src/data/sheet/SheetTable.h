@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +37,15 @@ class SheetTable : public SheetTableBase, public ISheetTable {
 
   // input: the row name, then one text per column. Shorter input adds no row.
   void AddRowGeneric(const std::vector<std::string>& input) override {
+    const std::vector<std::string_view> cells(input.begin(), input.end());
+    AddRow(cells);
+  }
+  void AddRow(std::span<const std::string_view> input) {
     const size_t needed = static_cast<size_t>(Row::Length()) + 1;
     if (input.size() < needed) {
       std::string line(Table::NAME);
       line.append(": row ")
-          .append(input.empty() ? std::string("(no name)") : input[0])
+          .append(input.empty() ? std::string_view("(no name)") : input[0])
           .append(" has ")
           .append(std::to_string(input.size()))
           .append(" cells but needs ")
@@ -49,7 +54,7 @@ class SheetTable : public SheetTableBase, public ISheetTable {
       engine::Log::Error("data", line);
       return;
     }
-    Rows.push_back(Row::FromCells(input));
+    Row::ReadColumns(Rows.emplace_back(), input.subspan(1));
   }
 
   void Clear() override { Rows.clear(); }
