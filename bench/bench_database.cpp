@@ -120,15 +120,21 @@ const fs::path& ContentAt(int times) {
   return it->second;
 }
 
-// The anchor: every table's file read whole into memory.
+// The anchor: every table's file read whole into memory, as fast as a stream
+// reads it (its size asked, then one read into a buffer kept between files).
 void BM_ReadFiles(benchmark::State& state) {
   const fs::path& folder = ContentAt(static_cast<int>(state.range(0)));
+  std::string text;
   for (auto _ : state) {
     size_t bytes = 0;
     for (const auto& entry : ID_COLUMNS) {
-      std::ifstream in(folder / (entry.first + ".tsv"), std::ios::binary);
-      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      bytes += text.size();
+      const fs::path file = folder / (entry.first + ".tsv");
+      std::ifstream in;
+      in.rdbuf()->pubsetbuf(nullptr, 0);
+      in.open(file, std::ios::binary);
+      text.resize(static_cast<size_t>(fs::file_size(file)));
+      in.read(text.data(), static_cast<std::streamsize>(text.size()));
+      bytes += static_cast<size_t>(in.gcount());
       benchmark::DoNotOptimize(text.data());
     }
     benchmark::DoNotOptimize(bytes);
