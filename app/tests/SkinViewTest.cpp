@@ -45,14 +45,22 @@ const QString QUEST_PANEL = paths::Panel("quest");
 const QString SCRATCH = "Canvas";
 
 TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
-  const QString icon = STATUS_TAB + "/img";
-  const QRectF before = SceneRect(icon);
+  // The tab's skin draws its icon.
+  QQuickItem* tab = ViewOf(STATUS_TAB);
+  ASSERT_NE(tab, nullptr);
+  auto iconRect = [&] {
+    QQuickItem* icon = FindItem([tab](QQuickItem* item) {
+      return item->objectName() == "menuIcon" && tab->isAncestorOf(item);
+    });
+    return icon ? icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())) : QRectF();
+  };
+  const QRectF before = iconRect();
   ASSERT_EQ(before.size(), QSizeF(32, 32));
 
   QTest::mousePress(view_.get(), Qt::LeftButton, {}, Centre(STATUS_TAB));
   QCoreApplication::processEvents();
   Frames(3);  // the press animation's 0.05 s
-  const QRectF held = SceneRect(icon);
+  const QRectF held = iconRect();
   EXPECT_NEAR(held.width(), 32 * 2.5, 0.5);
   EXPECT_NEAR(held.height(), 32 * 2.5, 0.5);
   EXPECT_NEAR(held.center().x(), before.center().x(), 0.5);
@@ -61,7 +69,7 @@ TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
   QTest::mouseRelease(view_.get(), Qt::LeftButton, {}, Centre(STATUS_TAB));
   QCoreApplication::processEvents();
   Frames(3);
-  EXPECT_EQ(SceneRect(icon), before);
+  EXPECT_EQ(iconRect(), before);
   EXPECT_TRUE(Active(paths::Panel("status"))) << "the tap switched the panel";
   EXPECT_FALSE(Active(QUEST_PANEL));
 }

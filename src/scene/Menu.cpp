@@ -61,15 +61,11 @@ void BuildMenu(engine::GameObject& canvas) {
     engine::GameObject& tab = scene::Panel(bar, TABS[i].name, TAB);
     auto& toggle = tab.AddComponent<engine::Toggle>();
     toggle.SetGroup(&group);
-    // The icon over a short label; pivoted on its centre, so a press grows it
-    // evenly around where it stands.
-    engine::Image& icon = scene::Picture(tab, "img", {32.0f, 32.0f});
-    scene::Anchor(icon.GetGameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {32.0f, 32.0f},
-                  {0, -6 - 16});
+    // The icon over a short label, laid out by the tab's skin; a press grows the
+    // icon (its scale), which the skin applies about the icon's centre.
+    engine::Image& icon = scene::SkinnedPicture(tab, "img");
     icon.SetSprite({"menu", static_cast<int32_t>(i)});
-    engine::Label& label = scene::Text(tab, "label", {TAB.x, 18.0f}, 12.0f, TABS[i].label);
-    label.SetAlignment(engine::Alignment::Center);
-    scene::Anchor(label.GetGameObject(), {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {TAB.x, 18.0f}, {0, 6});
+    scene::SkinnedText(tab, "label", TABS[i].label);
     tab.AddComponent<BtnAnimMenu>().img = &icon;
     menu.menuTgls.emplace_back(&toggle);
   }
