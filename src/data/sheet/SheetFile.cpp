@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "data/sheet/SheetCell.h"
@@ -16,39 +14,6 @@ namespace {
 
 constexpr std::string_view CHANNEL = "data";
 constexpr std::string_view BOM = "\xEF\xBB\xBF";
-
-// What the first read of a file asks for: the shipped sheets come in one read.
-constexpr size_t FIRST_READ = size_t{64} << 10;
-
-// Reads the whole file into `buffer` and gives its text. The stream has no buffer
-// of its own and reads straight into the text, which grows as needed and is never
-// shrunk, so that one buffer serves a whole set of files.
-std::optional<std::string_view> ReadWhole(const std::filesystem::path& path,
-                                          SheetFile::Buffer& buffer, std::string& reason) {
-  std::ifstream& in = buffer.stream;
-  std::string& text = buffer.text;
-  in.clear();
-  in.open(path, std::ios::binary);
-  if (!in) {
-    reason = std::strerror(errno);
-    return std::nullopt;
-  }
-  if (text.size() < FIRST_READ) text.resize(FIRST_READ);
-  size_t length = 0;
-  while (true) {
-    in.read(text.data() + length, static_cast<std::streamsize>(text.size() - length));
-    length += static_cast<size_t>(in.gcount());
-    if (!in) break;
-    text.resize(2 * text.size());
-  }
-  const bool failed = in.bad();
-  in.close();
-  if (failed) {
-    reason = "read error";
-    return std::nullopt;
-  }
-  return std::string_view(text.data(), length);
-}
 
 // Hands out the lines of `text` one by one, without their \n or \r\n.
 class Lines {
@@ -138,26 +103,23 @@ size_t CountLineFeeds(std::string_view text) {
 
 }  // namespace
 
-SheetFile::Buffer::Buffer() {
-  stream.rdbuf()->pubsetbuf(nullptr, 0);
-}
-
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                      const RowHandler& onRow) {
-  Buffer buffer;
-  return Read(path, columnIds, onRow, buffer, {});
+  const SheetFolder folder(path.parent_path());
+  std::string text;
+  return Read(folder, path.filename().string(), columnIds, onRow, text, {});
 }
 
-bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
-                     const RowHandler& onRow, Buffer& buffer, const SizeHandler& onSize) {
-  const std::string file = path.string();
+bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
+                     std::span<const std::string_view> columnIds, const RowHandler& onRow,
+                     std::string& text, const SizeHandler& onSize) {
+  const auto file = [&] { return (folder.Path() / name).string(); };
   std::string reason;
-  const std::optional<std::string_view> text = ReadWhole(path, buffer, reason);
-  if (!text) {
-    engine::Log::Error(CHANNEL, "Cannot read sheet " + file + ": " + reason);
+  if (!folder.ReadWhole(name, text, reason)) {
+    engine::Log::Error(CHANNEL, "Cannot read sheet " + file() + ": " + reason);
     return false;
   }
-  std::string_view body = *text;
+  std::string_view body = text;
   if (body.substr(0, BOM.size()) == BOM) body.remove_prefix(BOM.size());
 
   Lines lines(body);
@@ -165,7 +127,7 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
   bool header = false;
   while (!header && lines.Next(line)) header = !IsBlank(line);
   if (!header) {
-    engine::Log::Error(CHANNEL, "Cannot read sheet " + file + ": no header line");
+    engine::Log::Error(CHANNEL, "Cannot read sheet " + file() + ": no header line");
     return false;
   }
 
@@ -182,7 +144,7 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
     if (h < cells.size()) {
       slotOf[h] = c + 1;
     } else {
-      engine::Log::Warning(CHANNEL, "Sheet " + file + " has no column " +
+      engine::Log::Warning(CHANNEL, "Sheet " + file() + " has no column " +
                                         std::string(columnIds[c]) + "; it reads as empty cells");
     }
   }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "data/sheet/SheetFolder.h"
 
 namespace tabiji {
 
@@ -22,24 +23,17 @@ class SheetFile {
   // Told, before the first row, how many rows at most will follow.
   using SizeHandler = std::function<void(size_t rows)>;
 
-  // What reading many files one after another shares: the stream, set up once, and
-  // the text it reads into, allocated once.
-  struct Buffer {
-    Buffer();
-    std::ifstream stream;
-    std::string text;
-  };
-
   // Calls `onRow` with the row name and one cell per id of `columnIds`, in that
   // order, for every data line; the texts are views into the file's text, valid
   // during the call. Returns false after one error line when the file cannot be
   // read or has no header.
   static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                    const RowHandler& onRow);
-  // The same, reading through `buffer`, and with `onSize`, when set, told how many
-  // rows to expect.
-  static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
-                   const RowHandler& onRow, Buffer& buffer, const SizeHandler& onSize);
+  // The same for the file `name` of `folder`, read into `text`, and with `onSize`,
+  // when set, told how many rows to expect.
+  static bool Read(const SheetFolder& folder, const std::string& name,
+                   std::span<const std::string_view> columnIds, const RowHandler& onRow,
+                   std::string& text, const SizeHandler& onSize);
 };
 
 }  // namespace tabiji

@@ -22,17 +22,17 @@ class SheetLoader {
   // file could not be read.
   template <class Table>
   static bool Load(Table& table, const std::filesystem::path& folder) {
-    SheetFile::Buffer buffer;
-    return Load(table, folder, buffer);
+    std::string text;
+    return Load(table, SheetFolder(folder), text);
   }
-  // The same, reading the file through `buffer` (see SheetFile).
+  // The same, reading the file of the opened `folder` into `text` (see SheetFile).
   template <class Table>
-  static bool Load(Table& table, const std::filesystem::path& folder, SheetFile::Buffer& buffer) {
+  static bool Load(Table& table, const SheetFolder& folder, std::string& text) {
     table.Clear();
     static const std::vector<std::string_view> ids = ColumnIds<typename Table::RowType>();
     return SheetFile::Read(
-        folder / (std::string(Table::NAME) + ".tsv"), ids,
-        [&table](std::span<const std::string_view> input) { table.AddRow(input); }, buffer,
+        folder, std::string(Table::NAME) + ".tsv", ids,
+        [&table](std::span<const std::string_view> input) { table.AddRow(input); }, text,
         [&table](size_t rows) { table.Rows.reserve(rows); });
   }
 
