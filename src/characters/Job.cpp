@@ -30,10 +30,10 @@ Job::Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills)
     statusEffectDict.emplace_back(Status::DivideStatusAndVal(row._effects[i]), row._effectLvs[i]);
   }
   size_t categoryCount = 1;
-  for (const std::string& kind : row._equipKinds)
+  for (const std::string_view kind : row._equipKinds)
     categoryCount += CategoriesOfEquipKind(kind).size();
   equippableCategory.reserve(categoryCount);
-  for (const std::string& kind : row._equipKinds) {
+  for (const std::string_view kind : row._equipKinds) {
     const std::span<const Item::Category> categories = CategoriesOfEquipKind(kind);
     equippableCategory.insert(equippableCategory.end(), categories.begin(), categories.end());
   }

@@ -17,7 +17,7 @@ Skill::Skill(const SkillDBRow& row)
       val(row._val),
       once(row._once) {
   if (!row._statusType.empty()) {
-    statusEffectBase.emplace(row._statusType, row._buffVal, row._buffTime);
+    statusEffectBase.emplace(std::string(row._statusType), row._buffVal, row._buffTime);
   }
 }
 

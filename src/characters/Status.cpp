@@ -67,7 +67,8 @@ std::string ParseInt32(std::string_view text, int32_t& out) {
   return {};
 }
 
-std::string Join(std::span<const std::string> entries, std::string_view sep) {
+template <class Text>
+std::string Join(std::span<const Text> entries, std::string_view sep) {
   std::string joined;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (i > 0) joined += sep;
@@ -113,9 +114,10 @@ std::optional<StatString> FindStatString(std::string_view text) {
   return std::nullopt;
 }
 
-Status FromStatStrings(std::span<const std::string> effects) {
+template <class Text>
+Status FromStatStrings(std::span<const Text> effects) {
   Status status;
-  for (const std::string& effect : effects) {
+  for (const std::string_view effect : effects) {
     const std::optional<StatString> found = FindStatString(effect);
     if (!found) {
       engine::Log::Error(CHANNEL, "regex not success");
@@ -156,12 +158,16 @@ void Status::SetBase(int32_t hp, int32_t atk, int32_t mag, int32_t def) {
   this->def = def;
 }
 
-Status Status::DivideStatusAndVal(const std::string& effect) {
-  return FromStatStrings(std::span<const std::string>(&effect, 1));
+Status Status::DivideStatusAndVal(std::string_view effect) {
+  return FromStatStrings(std::span<const std::string_view>(&effect, 1));
 }
 
 Status Status::DivideStatusAndVal(const std::vector<std::string>& effects) {
-  return FromStatStrings(effects);
+  return FromStatStrings(std::span<const std::string>(effects));
+}
+
+Status Status::DivideStatusAndVal(const std::vector<std::string_view>& effects) {
+  return FromStatStrings(std::span<const std::string_view>(effects));
 }
 
 void Status::ConvertStatusFromString(Status& status, std::string_view kind, int32_t val) {

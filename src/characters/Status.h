@@ -51,8 +51,9 @@ class Status {
 
   // Parse stat strings into a new block. A malformed entry is logged and
   // skipped; the rest still applies. A key named twice: the later entry wins.
-  static Status DivideStatusAndVal(const std::string& effect);
+  static Status DivideStatusAndVal(std::string_view effect);
   static Status DivideStatusAndVal(const std::vector<std::string>& effects);
+  static Status DivideStatusAndVal(const std::vector<std::string_view>& effects);
   // Assigns `val` to the field that the stat-string key `kind` names; an
   // unknown key logs "Not found effect:" and changes nothing.
   static void ConvertStatusFromString(Status& status, std::string_view kind, int32_t val);

@@ -27,7 +27,7 @@ ContentIndex::ContentIndex(const ContentSheets& sheets)
     if (row._smithId != 0) smithies.insert(row._smithId);
   });
   sheets.enemies.ForEachKept(
-      [&](const EnemyDBRow& row, const std::string&) { enemyKinds.insert(row._kind); });
+      [&](const EnemyDBRow& row, const std::string&) { enemyKinds.emplace(row._kind); });
   int32_t position = 0;
   sheets.places.ForEachKept([&](const PlaceDBRow& row, const std::string&) {
     places.emplace(row._uid, PlaceInfo{row._rank, position++});

@@ -62,8 +62,9 @@ void CheckPlaceMap(const ContentSheets& s, const ContentIndex& ix, const Content
             Text(row._rank) + ", expected " + Text(rank) + " for place " + Text(row._uid));
     }
     if (!expected.empty() && row._uid == expected.back() && row._name != rules.finalPlaceName) {
-      r.Add(s.places.NAME, name, "_name",
-            "\"" + row._name + "\", the last place is \"" + rules.finalPlaceName + "\"");
+      r.Add(
+          s.places.NAME, name, "_name",
+          "\"" + std::string(row._name) + "\", the last place is \"" + rules.finalPlaceName + "\"");
     }
     if (!expected.empty() && row._uid == expected.front() &&
         row._timeMin > FIRST_PLACE_MAX_MINUTES) {

@@ -41,7 +41,7 @@ std::string Quote(std::string_view text) {
 std::string Text(int32_t value) {
   return std::to_string(value);
 }
-std::string Text(const std::string& value) {
+std::string Text(std::string_view value) {
   return Quote(value);
 }
 template <class T>
@@ -60,10 +60,10 @@ std::string StatKeyFault(std::string_view key) {
 // Why `entry` is not a stat string, or "" when it is: the whole entry must be a
 // lowercase key and a signed number (the game's parser would skip stray text),
 // and the game's parser must take it without a log line.
-std::string StatStringFault(const std::string& entry) {
+std::string StatStringFault(std::string_view entry) {
   static const std::regex STAT_STRING("([a-z]+)-?[0-9]+");
-  std::smatch match;
-  if (!std::regex_match(entry, match, STAT_STRING)) {
+  std::cmatch match;
+  if (!std::regex_match(entry.begin(), entry.end(), match, STAT_STRING)) {
     return Quote(entry) + " is not a stat string (a lowercase key and a signed number)";
   }
   if (std::string fault = StatKeyFault(match[1].str()); !fault.empty()) return fault;
@@ -89,8 +89,9 @@ class Column {
                  std::string_view what) const {
     Require(row, ids.contains(id), [&] { return "no " + std::string(what) + " " + Text(id); });
   }
-  void RequireStatStrings(const std::string& row, const std::vector<std::string>& entries) const {
-    for (const std::string& entry : entries) {
+  void RequireStatStrings(const std::string& row,
+                          const std::vector<std::string_view>& entries) const {
+    for (const std::string_view entry : entries) {
       if (std::string fault = StatStringFault(entry); !fault.empty()) Fault(row, fault);
     }
   }
@@ -153,7 +154,7 @@ void CheckSkillsAndJobs(const ContentSheets& s, const ContentIndex& ix, ContentR
         .Require(name, row._effectLvs.size() == row._effects.size(), [&] {
           return Count(row._effectLvs) + " entries, but _effects has " + Count(row._effects);
         });
-    for (const std::string& kind : row._equipKinds) {
+    for (const std::string_view kind : row._equipKinds) {
       Column(s.jobs, "_equipKinds", r).Require(name, IsOneOf(EQUIP_KIND_WORDS, kind), [&] {
         return Quote(kind) + " is not an equipment kind";
       });
@@ -232,7 +233,7 @@ void CheckPlaces(const ContentSheets& s, const ContentIndex& ix, ContentReport& 
 }
 
 // A material kind named by a recipe or a gathering spot: a known code that exists at `rank`.
-std::string MaterialFault(const std::string& code, int32_t rank, const ContentIndex& ix) {
+std::string MaterialFault(std::string_view code, int32_t rank, const ContentIndex& ix) {
   const Ingredient::Kind kind = Ingredient::GetKindByStr(code);
   if (kind == Ingredient::Kind::Unknown) return Quote(code) + " is not a material kind";
   if (!ix.HasMaterial(rank, kind)) {
@@ -250,7 +251,7 @@ void CheckItems(const ContentSheets& s, const ContentIndex& ix, ContentReport& r
   });
   s.recipes.ForEachKept([&](const RecipeDBRow& row, const std::string& name) {
     const Column ings(s.recipes, "_ings", r);
-    for (const std::string& code : row._ings) {
+    for (const std::string_view code : row._ings) {
       if (std::string fault = MaterialFault(code, row._rank, ix); !fault.empty()) {
         ings.Fault(name, fault);
       }
@@ -338,7 +339,7 @@ void CheckUnlocksAndGathers(const ContentSheets& s, const ContentIndex& ix, Cont
   s.gathers.ForEachKept([&](const GatherDBRow& row, const std::string& name) {
     const Column kinds(s.gathers, "_ingredients", r);
     const auto opened = gatherPlace.find(row._uid);
-    for (const std::string& code : row._ingredients) {
+    for (const std::string_view code : row._ingredients) {
       if (Ingredient::GetKindByStr(code) == Ingredient::Kind::Unknown) {
         kinds.Fault(name, Quote(code) + " is not a material kind");
       } else if (opened != gatherPlace.end()) {

@@ -147,7 +147,7 @@ void DB::Init() {
   for (const auto& row : recipeRows) {
     if (row._targetId != 0) recipes.emplace_back(row, *this);
   }
-  for (const auto& row : playerNameRows) playerNameList.push_back(row._name);
+  for (const auto& row : playerNameRows) playerNameList.emplace_back(row._name);
 }
 
 const Job* DB::FindJob(int32_t id) const {

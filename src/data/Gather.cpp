@@ -6,7 +6,7 @@ namespace tabiji {
 
 Gather::Gather(const GatherDBRow& row) : id(row._uid), num(row._num) {
   ingredientKinds.reserve(row._ingredients.size());
-  for (const std::string& name : row._ingredients) {
+  for (const std::string_view name : row._ingredients) {
     ingredientKinds.push_back(Ingredient::GetKindByStr(name));
   }
 }

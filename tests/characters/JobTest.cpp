@@ -11,8 +11,9 @@ namespace {
 
 using C = Item::Category;
 
-JobDBRow Row(std::vector<std::string> equipKinds = {}, std::vector<std::string> effects = {},
-             std::vector<int32_t> effectLvs = {}) {
+// The texts are views: callers pass literals.
+JobDBRow Row(std::vector<std::string_view> equipKinds = {},
+             std::vector<std::string_view> effects = {}, std::vector<int32_t> effectLvs = {}) {
   JobDBRow row;
   row._uid = 3;
   row._rank = 2;
@@ -49,7 +50,7 @@ TEST(JobTest, BuiltFromItsRow) {
 }
 
 TEST(JobTest, EquipKindsGiveCategoriesThenAcc) {
-  const std::pair<std::vector<std::string>, std::vector<C>> cases[] = {
+  const std::pair<std::vector<std::string_view>, std::vector<C>> cases[] = {
       {{}, {C::acc}},
       {{"sword", "heavy"}, {C::sword, C::shield, C::helm, C::armor, C::boots, C::acc}},
       {{"light", "katana"}, {C::grove, C::hat, C::cloth, C::shoes, C::katana, C::acc}},

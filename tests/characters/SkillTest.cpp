@@ -8,7 +8,7 @@
 namespace tabiji {
 namespace {
 
-SkillDBRow Row(int32_t val, float cd = 1.5f, std::string statusType = "", int32_t buffVal = 0,
+SkillDBRow Row(int32_t val, float cd = 1.5f, std::string_view statusType = "", int32_t buffVal = 0,
                int32_t buffTime = 0) {
   SkillDBRow row;
   row._uid = 7;
@@ -19,7 +19,7 @@ SkillDBRow Row(int32_t val, float cd = 1.5f, std::string statusType = "", int32_
   row._val = val;
   row._valBase = "str";
   row._cd = cd;
-  row._statusType = std::move(statusType);
+  row._statusType = statusType;
   row._buffVal = buffVal;
   row._buffTime = buffTime;
   return row;

@@ -15,13 +15,13 @@ namespace {
 
 using C = Item::Category;
 
-EquipmentDBRow Row(std::string category, int32_t hp = 0, int32_t atk = 0, int32_t matk = 0,
-                   int32_t def = 0, std::vector<std::string> effect = {}) {
+EquipmentDBRow Row(std::string_view category, int32_t hp = 0, int32_t atk = 0, int32_t matk = 0,
+                   int32_t def = 0, std::vector<std::string_view> effect = {}) {
   EquipmentDBRow row;
   row._uid = 21;
   row._lv = 4;
   row._name = "鉄の剣";
-  row._category = std::move(category);
+  row._category = category;
   row._rare = true;
   row._hp = hp;
   row._atk = atk;
@@ -31,11 +31,11 @@ EquipmentDBRow Row(std::string category, int32_t hp = 0, int32_t atk = 0, int32_
   return row;
 }
 
-Affix MakeAffix(int32_t id, std::string key, int32_t val, int32_t rarity = 1) {
+Affix MakeAffix(int32_t id, std::string_view key, int32_t val, int32_t rarity = 1) {
   AffixDBRow row;
   row._uid = id;
   row._rarity = rarity;
-  row._category = std::move(key);
+  row._category = key;
   row._val = val;
   return Affix(row);
 }

@@ -301,7 +301,7 @@ TEST_F(CraftingTest, BadRecipesAreRefusedWithoutSpending) {
   const DB& db = *DB::Instance();
   struct Case {
     const char* what;
-    std::vector<std::string> kinds;
+    std::vector<std::string_view> kinds;
     std::vector<int32_t> amounts;
   };
   const std::vector<Case> cases = {

@@ -9,13 +9,13 @@ namespace {
 
 using K = Ingredient::Kind;
 
-IngredientDBRow Row(int32_t rarity, std::string category = "wp") {
+IngredientDBRow Row(int32_t rarity, std::string_view category = "wp") {
   IngredientDBRow row;
   row._uid = 12;
   row._rank = 3;
   row._rarity = rarity;
   row._name = "鉄鉱石";
-  row._category = std::move(category);
+  row._category = category;
   row._imgId = 8;
   return row;
 }

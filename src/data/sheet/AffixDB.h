@@ -12,11 +12,11 @@ namespace tabiji {
 
 // A row of the affix sheet: one affix an equipment item may carry.
 struct AffixDBRow : SheetRow<AffixDBRow> {
-  TABIJI_SHEET_COLUMNS(AffixDBRow,                // (type, column id) in sheet order
-                       (int32_t, _uid),           // affix id
-                       (int32_t, _rarity),        // affix grade, 1 to 5
-                       (std::string, _category),  // the stat key the affix raises
-                       (int32_t, _val)            // the amount
+  TABIJI_SHEET_COLUMNS(AffixDBRow,                     // (type, column id) in sheet order
+                       (int32_t, _uid),                // affix id
+                       (int32_t, _rarity),             // affix grade, 1 to 5
+                       (std::string_view, _category),  // the stat key the affix raises
+                       (int32_t, _val)                 // the amount
   )
 };
 

@@ -14,13 +14,13 @@ namespace tabiji {
 struct EnemyDBRow : SheetRow<EnemyDBRow> {
   TABIJI_SHEET_COLUMNS(EnemyDBRow,       // (type, column id) in sheet order
                        (int32_t, _uid),  // enemy kind id
-                       (std::string,
+                       (std::string_view,
                         _kind),  // the key places name their enemies by ("n1"); empty: unused row
-                       (int32_t, _exp),                      // base experience
-                       (int32_t, _str),                      // strength
-                       (int32_t, _vit),                      // vitality
-                       (std::vector<int32_t>, _skillIds),    // skill ids
-                       (std::vector<std::string>, _effects)  // stat strings
+                       (int32_t, _exp),                           // base experience
+                       (int32_t, _str),                           // strength
+                       (int32_t, _vit),                           // vitality
+                       (std::vector<int32_t>, _skillIds),         // skill ids
+                       (std::vector<std::string_view>, _effects)  // stat strings
   )
 };
 

@@ -12,11 +12,11 @@ namespace tabiji {
 
 // A row of the gathering sheet: one gathering spot.
 struct GatherDBRow : SheetRow<GatherDBRow> {
-  TABIJI_SHEET_COLUMNS(GatherDBRow,                              // (type, column id) in sheet order
-                       (int32_t, _uid),                          // gathering spot id
-                       (int32_t, _num),                          // amount gathered
-                       (int32_t, _bigsuccess),                   // unused by the game
-                       (std::vector<std::string>, _ingredients)  // material kind names
+  TABIJI_SHEET_COLUMNS(GatherDBRow,             // (type, column id) in sheet order
+                       (int32_t, _uid),         // gathering spot id
+                       (int32_t, _num),         // amount gathered
+                       (int32_t, _bigsuccess),  // unused by the game
+                       (std::vector<std::string_view>, _ingredients)  // material kind names
   )
 };
 

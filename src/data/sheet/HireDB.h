@@ -15,7 +15,7 @@ struct HireDBRow : SheetRow<HireDBRow> {
   TABIJI_SHEET_COLUMNS(
       HireDBRow, (int32_t, _uid),  // hiring offer id
       (int32_t, _rank),            // unused by the game
-      (std::string, _name),        // offer name
+      (std::string_view, _name),   // offer name
       (int32_t, _money),           // price
       (int32_t, _attribute),       // the highest value of each of the recruit's random attributes
       (std::vector<int32_t>, _jobIds)  // jobs the recruit may have

@@ -12,13 +12,13 @@ namespace tabiji {
 
 // A row of the material sheet: one material.
 struct IngredientDBRow : SheetRow<IngredientDBRow> {
-  TABIJI_SHEET_COLUMNS(IngredientDBRow,           // (type, column id) in sheet order
-                       (int32_t, _uid),           // material id
-                       (int32_t, _rank),          // material rank
-                       (int32_t, _rarity),        // material rarity
-                       (std::string, _name),      // name
-                       (std::string, _category),  // material kind name
-                       (int32_t, _imgId)          // sprite index
+  TABIJI_SHEET_COLUMNS(IngredientDBRow,                // (type, column id) in sheet order
+                       (int32_t, _uid),                // material id
+                       (int32_t, _rank),               // material rank
+                       (int32_t, _rarity),             // material rarity
+                       (std::string_view, _name),      // name
+                       (std::string_view, _category),  // material kind name
+                       (int32_t, _imgId)               // sprite index
   )
 };
 

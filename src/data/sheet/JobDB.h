@@ -12,15 +12,15 @@ namespace tabiji {
 
 // A row of the job sheet: one job.
 struct JobDBRow : SheetRow<JobDBRow> {
-  TABIJI_SHEET_COLUMNS(JobDBRow,                                 // (type, column id) in sheet order
-                       (int32_t, _uid),                          // job id
-                       (int32_t, _rank),                         // job rank
-                       (int32_t, _imgId),                        // sprite index
-                       (std::string, _name),                     // name; empty: unused row
-                       (int32_t, _expMulti),                     // unused by the game
-                       (int32_t, _damageEffectId),               // hit effect index
-                       (std::vector<std::string>, _equipKinds),  // equipment group names
-                       (std::vector<std::string>,
+  TABIJI_SHEET_COLUMNS(JobDBRow,                    // (type, column id) in sheet order
+                       (int32_t, _uid),             // job id
+                       (int32_t, _rank),            // job rank
+                       (int32_t, _imgId),           // sprite index
+                       (std::string_view, _name),   // name; empty: unused row
+                       (int32_t, _expMulti),        // unused by the game
+                       (int32_t, _damageEffectId),  // hit effect index
+                       (std::vector<std::string_view>, _equipKinds),  // equipment group names
+                       (std::vector<std::string_view>,
                         _effects),  // stat strings of the job's level bonuses
                        (std::vector<int32_t>, _effectLvs)  // the level of each bonus, by position
   )

@@ -17,14 +17,14 @@ struct PlaceDBRow : SheetRow<PlaceDBRow> {
                        (int32_t, _localId),              // unused by the game
                        (int32_t, _rank),                 // place rank
                        (int32_t, _imgId),                // background index
-                       (std::string, _name),             // name
+                       (std::string_view, _name),        // name
                        (int32_t, _timeMin),              // base adventure length in minutes
                        (int32_t, _wave),                 // number of battle waves
                        (int32_t, _eType),                // enemy group index
                        (std::vector<int32_t>, _eImage),  // enemy sprite indexes
                        (int32_t, _bossType),             // boss type
                        (int32_t, _bossImg),              // boss sprite index
-                       (std::string, _bossKind),         // boss enemy kind key
+                       (std::string_view, _bossKind),    // boss enemy kind key
                        (std::vector<int32_t>, _elvs),    // enemy level per difficulty
                        (int32_t, _eventLv),              // trap level
                        (int32_t, _eventType),            // event type (the place keeps it minus 1)

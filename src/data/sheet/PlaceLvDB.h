@@ -12,14 +12,14 @@ namespace tabiji {
 
 // A row of the place development sheet: one unlock of a place.
 struct PlaceLvDBRow : SheetRow<PlaceLvDBRow> {
-  TABIJI_SHEET_COLUMNS(PlaceLvDBRow,           // (type, column id) in sheet order
-                       (int32_t, _uid),        // unlock id; 0 or less: unused row
-                       (int32_t, _placeId),    // owning place
-                       (int32_t, _openUid),    // unlock that must be open first
-                       (int32_t, _point),      // cost in place points
-                       (std::string, _title),  // title
-                       (std::string, _desc),   // description pattern, filled with _val
-                       (std::string, _kind),   // unlock kind name
+  TABIJI_SHEET_COLUMNS(PlaceLvDBRow,                // (type, column id) in sheet order
+                       (int32_t, _uid),             // unlock id; 0 or less: unused row
+                       (int32_t, _placeId),         // owning place
+                       (int32_t, _openUid),         // unlock that must be open first
+                       (int32_t, _point),           // cost in place points
+                       (std::string_view, _title),  // title
+                       (std::string_view, _desc),   // description pattern, filled with _val
+                       (std::string_view, _kind),   // unlock kind name
                        (int32_t, _val)  // the kind's value (facility id, smithy id, bonus amount)
   )
 };

@@ -12,9 +12,9 @@ namespace tabiji {
 
 // A row of the player name sheet: one name for new players.
 struct PlayerNameDBRow : SheetRow<PlayerNameDBRow> {
-  TABIJI_SHEET_COLUMNS(PlayerNameDBRow,      // (type, column id) in sheet order
-                       (int32_t, _uid),      // unused by the game
-                       (std::string, _name)  // a name for new players
+  TABIJI_SHEET_COLUMNS(PlayerNameDBRow,           // (type, column id) in sheet order
+                       (int32_t, _uid),           // unused by the game
+                       (std::string_view, _name)  // a name for new players
   )
 };
 

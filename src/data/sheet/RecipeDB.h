@@ -17,8 +17,8 @@ struct RecipeDBRow : SheetRow<RecipeDBRow> {
                        (int32_t, _rank),      // rank of the recipe and of its materials
                        (int32_t, _smithId),   // smithy that teaches it
                        (int32_t, _targetId),  // equipment template made; 0: unused row
-                       (std::vector<std::string>, _ings),  // material kind names
-                       (std::vector<int32_t>, _ingNums)    // amount of each material, by position
+                       (std::vector<std::string_view>, _ings),  // material kind names
+                       (std::vector<int32_t>, _ingNums)  // amount of each material, by position
   )
 };
 

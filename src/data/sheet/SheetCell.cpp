@@ -133,7 +133,7 @@ void SheetCell::Read(std::string_view columnId, std::string_view cell, bool& out
   }
 }
 
-void SheetCell::Read(std::string_view, std::string_view cell, std::string& out) {
+void SheetCell::Read(std::string_view, std::string_view cell, std::string_view& out) {
   out = Trim(cell);
 }
 
@@ -147,7 +147,7 @@ void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vect
   });
 }
 
-void SheetCell::Read(std::string_view, std::string_view cell, std::vector<std::string>& out) {
+void SheetCell::Read(std::string_view, std::string_view cell, std::vector<std::string_view>& out) {
   out.clear();
   out.reserve(CountPieces(cell, '|'));
   ForEachPiece(cell, '|', [&](std::string_view piece) { out.emplace_back(Trim(piece)); });
@@ -171,7 +171,7 @@ std::string SheetCell::Text(const std::vector<int32_t>& value) {
   return Join(value, ',');
 }
 
-std::string SheetCell::Text(const std::vector<std::string>& value) {
+std::string SheetCell::Text(const std::vector<std::string_view>& value) {
   return Join(value, '|');
 }
 

@@ -17,18 +17,20 @@ class SheetCell {
   static void Read(std::string_view columnId, std::string_view cell, int32_t& out);
   static void Read(std::string_view columnId, std::string_view cell, float& out);
   static void Read(std::string_view columnId, std::string_view cell, bool& out);
-  static void Read(std::string_view columnId, std::string_view cell, std::string& out);
+  // A text is a view of `cell`, trimmed.
+  static void Read(std::string_view columnId, std::string_view cell, std::string_view& out);
   static void Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out);
-  static void Read(std::string_view columnId, std::string_view cell, std::vector<std::string>& out);
+  static void Read(std::string_view columnId, std::string_view cell,
+                   std::vector<std::string_view>& out);
 
   // Ints in decimal, bools as True/False, floats in their shortest exact form, lists
   // joined the way they are read.
   static std::string Text(int32_t value);
   static std::string Text(float value);
   static std::string Text(bool value);
-  static std::string Text(const std::string& value) { return value; }
+  static std::string Text(std::string_view value) { return std::string(value); }
   static std::string Text(const std::vector<int32_t>& value);
-  static std::string Text(const std::vector<std::string>& value);
+  static std::string Text(const std::vector<std::string_view>& value);
 
   // Removes white space (as Unicode counts it, ideographic space included) at both ends.
   static std::string_view Trim(std::string_view text);

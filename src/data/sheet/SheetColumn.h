@@ -14,8 +14,8 @@ namespace tabiji {
 // `Row` it fills, for reading a row's values back as text by column.
 template <class Row>
 struct SheetColumn {
-  using Field = std::variant<int32_t Row::*, float Row::*, bool Row::*, std::string Row::*,
-                             std::vector<int32_t> Row::*, std::vector<std::string> Row::*>;
+  using Field = std::variant<int32_t Row::*, float Row::*, bool Row::*, std::string_view Row::*,
+                             std::vector<int32_t> Row::*, std::vector<std::string_view> Row::*>;
 
   std::string_view id;
   Field field;

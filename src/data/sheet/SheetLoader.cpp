@@ -22,11 +22,10 @@ namespace {
 template <class... Tables>
 int32_t LoadEach(engine::GameObject& owner, const std::filesystem::path& folder) {
   const SheetFolder opened(folder);
-  std::string text;
   const auto loadOne = [&]<class Table>(Table*) {
     Table* table = owner.GetComponent<Table>();
     if (table == nullptr) table = &owner.AddComponent<Table>();
-    return SheetLoader::Load(*table, opened, text) ? 1 : 0;
+    return SheetLoader::Load(*table, opened) ? 1 : 0;
   };
   return (loadOne(static_cast<Tables*>(nullptr)) + ...);
 }

@@ -22,18 +22,18 @@ class SheetLoader {
   // file could not be read.
   template <class Table>
   static bool Load(Table& table, const std::filesystem::path& folder) {
-    std::string text;
-    return Load(table, SheetFolder(folder), text);
+    return Load(table, SheetFolder(folder));
   }
-  // The same, reading the file of the opened `folder` into `text` (see SheetFile).
+  // The same, from the opened `folder`. The table keeps the file's text, which its
+  // rows view.
   template <class Table>
-  static bool Load(Table& table, const SheetFolder& folder, std::string& text) {
+  static bool Load(Table& table, const SheetFolder& folder) {
     table.Clear();
     static const std::vector<std::string_view> ids = ColumnIds<typename Table::RowType>();
     return SheetFile::Read(
         folder, std::string(Table::NAME) + ".tsv", ids,
-        [&table](std::span<const std::string_view> input) { table.AddRow(input); }, text,
-        [&table](size_t rows) { table.Rows.reserve(rows); });
+        [&table](std::span<const std::string_view> input) { table.AddKeptRow(input); },
+        table.texts_.Add(), [&table](size_t rows) { table.Rows.reserve(rows); });
   }
 
   // Gives `owner` the fourteen sheet tables (adding those it lacks as components) and

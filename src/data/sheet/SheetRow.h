@@ -22,15 +22,12 @@ class SheetRow : public ISheetRow {
 
   // A row from the row name (input[0], not kept) and one text per column in column
   // order; texts beyond those are ignored, and missing ones read as empty cells
-  // (tables refuse such short input before they get here).
+  // (tables refuse such short input before they get here). The row's texts view
+  // `input`'s, so these must outlive the row.
   static Derived FromCells(std::span<const std::string_view> input) {
     Derived row;
     Derived::ReadColumns(row, input.empty() ? input : input.subspan(1));
     return row;
-  }
-  static Derived FromCells(const std::vector<std::string>& input) {
-    const std::vector<std::string_view> cells(input.begin(), input.end());
-    return FromCells(cells);
   }
 
   // The text of data column `index`; "" outside 0 .. Length() - 1.

@@ -9,6 +9,7 @@
 #include "data/sheet/SheetRowId.h"
 #include "data/sheet/SheetRowNames.h"
 #include "data/sheet/SheetTableBase.h"
+#include "data/sheet/SheetTexts.h"
 #include "engine/Log.h"
 
 namespace tabiji {
@@ -17,7 +18,9 @@ namespace tabiji {
 // row names. `Table` names the sheet (`NAME`, e.g. "SkillDB") and its row names
 // (`ROWS`, runs of "ID_n"); `Row` declares the columns. Rows are kept as added: never
 // sorted, merged or checked for duplicate ids, so a lookup by row name relies on the
-// rows standing in the order the row names describe.
+// rows standing in the order the row names describe. The rows' texts are views of
+// texts the table keeps (see SheetTexts): a row, or a copy of it, is valid as long
+// as its table is and until the table is cleared.
 template <class Table, class Row>
 class SheetTable : public SheetTableBase, public ISheetTable {
  public:
@@ -35,29 +38,22 @@ class SheetTable : public SheetTableBase, public ISheetTable {
     return names;
   }
 
-  // input: the row name, then one text per column. Shorter input adds no row.
+  // input: the row name, then one text per column. Shorter input adds no row. The
+  // texts are copied, so they need not outlive the call.
   void AddRowGeneric(const std::vector<std::string>& input) override {
     const std::vector<std::string_view> cells(input.begin(), input.end());
     AddRow(cells);
   }
   void AddRow(std::span<const std::string_view> input) {
-    const size_t needed = static_cast<size_t>(Row::Length()) + 1;
-    if (input.size() < needed) {
-      std::string line(Table::NAME);
-      line.append(": row ")
-          .append(input.empty() ? std::string_view("(no name)") : input[0])
-          .append(" has ")
-          .append(std::to_string(input.size()))
-          .append(" cells but needs ")
-          .append(std::to_string(needed))
-          .append(" (the row name and every column); not added");
-      engine::Log::Error("data", line);
-      return;
-    }
-    Row::ReadColumns(Rows.emplace_back(), input.subspan(1));
+    if (!HasCells(input)) return;
+    const std::vector<std::string_view> kept = texts_.Keep(input);
+    Row::ReadColumns(Rows.emplace_back(), std::span(kept).subspan(1));
   }
 
-  void Clear() override { Rows.clear(); }
+  void Clear() override {
+    Rows.clear();
+    texts_.Clear();
+  }
 
   // The row at position `id`, or nullptr after a log line. Pointers stay valid until
   // rows are added or cleared.
@@ -85,6 +81,34 @@ class SheetTable : public SheetTableBase, public ISheetTable {
 
   const ISheetRow* GetGenRow(rowIds id) const { return GetRow(id); }
   const ISheetRow* GetGenRow(std::string_view rowName) const override { return GetRow(rowName); }
+
+ private:
+  friend class SheetLoader;
+
+  // False, after a log line, when `input` lacks the row name or a column.
+  static bool HasCells(std::span<const std::string_view> input) {
+    const size_t needed = static_cast<size_t>(Row::Length()) + 1;
+    if (input.size() < needed) {
+      std::string line(Table::NAME);
+      line.append(": row ")
+          .append(input.empty() ? std::string_view("(no name)") : input[0])
+          .append(" has ")
+          .append(std::to_string(input.size()))
+          .append(" cells but needs ")
+          .append(std::to_string(needed))
+          .append(" (the row name and every column); not added");
+      engine::Log::Error("data", line);
+      return false;
+    }
+    return true;
+  }
+
+  // AddRow for `input` that views a text the table already keeps: nothing is copied.
+  void AddKeptRow(std::span<const std::string_view> input) {
+    if (HasCells(input)) Row::ReadColumns(Rows.emplace_back(), input.subspan(1));
+  }
+
+  SheetTexts texts_;
 };
 
 }  // namespace tabiji

@@ -12,11 +12,11 @@ namespace tabiji {
 
 // A row of the shop sheet: one item on sale.
 struct ShopDBRow : SheetRow<ShopDBRow> {
-  TABIJI_SHEET_COLUMNS(ShopDBRow,                // (type, column id) in sheet order
-                       (int32_t, _uid),          // shop key a shop unlock lists its wares by
-                       (int32_t, _shopId),       // kept, read by nothing
-                       (std::string, _mapName),  // entry name
-                       (int32_t, _equipId),      // equipment template sold; 0 for none
+  TABIJI_SHEET_COLUMNS(ShopDBRow,                     // (type, column id) in sheet order
+                       (int32_t, _uid),               // shop key a shop unlock lists its wares by
+                       (int32_t, _shopId),            // kept, read by nothing
+                       (std::string_view, _mapName),  // entry name
+                       (int32_t, _equipId),           // equipment template sold; 0 for none
                        (std::vector<int32_t>, _affixIds),  // unused by the game
                        (int32_t, _skillId),                // unused by the game
                        (int32_t, _price)                   // price

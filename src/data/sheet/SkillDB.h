@@ -12,19 +12,19 @@ namespace tabiji {
 
 // A row of the skill sheet: one skill.
 struct SkillDBRow : SheetRow<SkillDBRow> {
-  TABIJI_SHEET_COLUMNS(SkillDBRow,                  // (type, column id) in sheet order
-                       (int32_t, _uid),             // skill id
-                       (int32_t, _jobId),           // job that learns it
-                       (int32_t, _lv),              // level at which it is learnt
-                       (std::string, _name),        // name
-                       (std::string, _target),      // target word
-                       (int32_t, _val),             // power
-                       (std::string, _valBase),     // attribute the power scales with
-                       (float, _cd),                // cooldown in seconds
-                       (bool, _once),               // used once per battle
-                       (std::string, _statusType),  // status effect stat key; empty for none
-                       (int32_t, _buffVal),         // status effect amount
-                       (int32_t, _buffTime)         // status effect duration
+  TABIJI_SHEET_COLUMNS(SkillDBRow,                       // (type, column id) in sheet order
+                       (int32_t, _uid),                  // skill id
+                       (int32_t, _jobId),                // job that learns it
+                       (int32_t, _lv),                   // level at which it is learnt
+                       (std::string_view, _name),        // name
+                       (std::string_view, _target),      // target word
+                       (int32_t, _val),                  // power
+                       (std::string_view, _valBase),     // attribute the power scales with
+                       (float, _cd),                     // cooldown in seconds
+                       (bool, _once),                    // used once per battle
+                       (std::string_view, _statusType),  // status effect stat key; empty for none
+                       (int32_t, _buffVal),              // status effect amount
+                       (int32_t, _buffTime)              // status effect duration
   )
 };
 

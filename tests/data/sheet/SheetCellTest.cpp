@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/sheet/SheetCell.h"
@@ -104,14 +105,20 @@ TEST(SheetCellTest, BoolIsTrueOrFalseInAnyCase) {
 }
 
 TEST(SheetCellTest, StringIsTrimmedOfUnicodeWhiteSpace) {
-  ExpectCells<std::string>({{"  剣 士\t", "剣 士"},
-                            {"\xE3\x80\x80"
-                             "名前"
-                             "\xE3\x80\x80",
-                             "名前"},
-                            {"  ", ""},
-                            {"n1", "n1"}},
-                           "string");
+  ExpectCells<std::string_view>({{"  剣 士\t", "剣 士"},
+                                 {"\xE3\x80\x80"
+                                  "名前"
+                                  "\xE3\x80\x80",
+                                  "名前"},
+                                 {"  ", ""},
+                                 {"n1", "n1"}},
+                                "string");
+
+  // The text is the cell's own, not a copy.
+  const std::string cell = " 剣士 ";
+  std::string_view value;
+  SheetCell::Read("_name", cell, value);
+  EXPECT_EQ(value.data(), cell.data() + 1);
 }
 
 TEST(SheetCellTest, IntListDropsEmptyPiecesAndZeroesBadOnes) {
@@ -127,7 +134,7 @@ TEST(SheetCellTest, IntListDropsEmptyPiecesAndZeroesBadOnes) {
 }
 
 TEST(SheetCellTest, StringListKeepsBlankPiecesAsEmpty) {
-  ExpectCells<std::vector<std::string>>(
+  ExpectCells<std::vector<std::string_view>>(
       {{"a| |b", {"a", "", "b"}}, {"", {}}, {"||", {}}, {" str+5 |atk+3||", {"str+5", "atk+3"}}},
       "string");
 }
@@ -138,7 +145,7 @@ TEST(SheetCellTest, TextForms) {
   EXPECT_EQ(SheetCell::Text(false), "False");
   EXPECT_EQ(SheetCell::Text(0.8f), "0.8");
   EXPECT_EQ(SheetCell::Text(std::vector<int32_t>{1, -2}), "1,-2");
-  EXPECT_EQ(SheetCell::Text(std::vector<std::string>{"a", "", "b"}), "a||b");
+  EXPECT_EQ(SheetCell::Text(std::vector<std::string_view>{"a", "", "b"}), "a||b");
   EXPECT_EQ(SheetCell::Text(std::vector<int32_t>{}), "");
 }
 

@@ -128,7 +128,9 @@ TEST(SheetTableTest, LookupsOfPositionsWithoutRowsLogAndReturnNothing) {
 }
 
 TEST(SheetTableTest, RowReadsBackAsText) {
-  const SkillDBRow row = SkillDBRow::FromCells(SkillInput("ID_5", "5"));
+  const std::vector<std::string> input = SkillInput("ID_5", "5");
+  const std::vector<std::string_view> cells(input.begin(), input.end());
+  const SkillDBRow row = SkillDBRow::FromCells(cells);
   EXPECT_EQ(row.ToString(),
             "{_uid : 5} {_jobId : 1} {_lv : 3} {_name : 斬撃} {_target : enemy} {_val : 120} "
             "{_valBase : str} {_cd : 2.5} {_once : True} {_statusType : } {_buffVal : 0} "
@@ -143,8 +145,9 @@ TEST(SheetTableTest, RowReadsBackAsText) {
   EXPECT_EQ(row.GetStringData("name"), "");
   EXPECT_EQ(row.GetStringData("_Name"), "");
 
-  const EnemyDBRow enemy =
-      EnemyDBRow::FromCells({"ID_1", "1", "n1", "10", "5", "6", "1,2", "atk+1|def+2"});
+  const std::vector<std::string_view> enemyCells = {"ID_1", "1", "n1",  "10",
+                                                    "5",    "6", "1,2", "atk+1|def+2"};
+  const EnemyDBRow enemy = EnemyDBRow::FromCells(enemyCells);
   EXPECT_EQ(enemy.ToString(),
             "{_uid : 1} {_kind : n1} {_exp : 10} {_str : 5} {_vit : 6} {_skillIds : 1,2} "
             "{_effects : atk+1|def+2} ");
@@ -175,6 +178,24 @@ TEST(SheetTableTest, AddRowKeepsDuplicatesAndRefusesShortInput) {
   table.Clear();
   EXPECT_TRUE(table.Rows.empty());
   EXPECT_EQ(table.rowNames.size(), 112u);
+}
+
+TEST(SheetTableTest, AnAddedRowKeepsItsOwnCopyOfTheTexts) {
+  SkillDB table;
+  const std::string name(40, 'x');  // longer than any text kept inside a string
+  {
+    std::vector<std::string> input = SkillInput("ID_1", "1");
+    input[4] = name;
+    table.AddRowGeneric(input);
+    input[4].assign(name.size(), 'y');
+  }
+  std::vector<std::string> more = SkillInput("ID_2", "2");
+  const std::vector<std::string_view> cells(more.begin(), more.end());
+  table.AddRow(cells);
+  more[4] = "changed";
+  ASSERT_EQ(table.Rows.size(), 2u);
+  EXPECT_EQ(table.Rows[0]._name, name);
+  EXPECT_EQ(table.Rows[1]._name, "斬撃");
 }
 
 TEST(SheetTableTest, BadCellsLeaveZeroesAndTheRowIsStillAdded) {
