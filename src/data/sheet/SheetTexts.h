@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +25,7 @@ class SheetTexts {
   void Clear();
 
  private:
-  std::deque<std::string> texts_;
+  std::list<std::string> texts_;
 };
 
 }  // namespace tabiji
