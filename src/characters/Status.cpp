@@ -166,8 +166,8 @@ Status Status::DivideStatusAndVal(const std::vector<std::string>& effects) {
   return FromStatStrings(std::span<const std::string>(effects));
 }
 
-Status Status::DivideStatusAndVal(const std::vector<std::string_view>& effects) {
-  return FromStatStrings(std::span<const std::string_view>(effects));
+Status Status::DivideStatusAndVal(std::span<const std::string_view> effects) {
+  return FromStatStrings(effects);
 }
 
 void Status::ConvertStatusFromString(Status& status, std::string_view kind, int32_t val) {

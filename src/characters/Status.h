@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,7 +54,7 @@ class Status {
   // skipped; the rest still applies. A key named twice: the later entry wins.
   static Status DivideStatusAndVal(std::string_view effect);
   static Status DivideStatusAndVal(const std::vector<std::string>& effects);
-  static Status DivideStatusAndVal(const std::vector<std::string_view>& effects);
+  static Status DivideStatusAndVal(std::span<const std::string_view> effects);
   // Assigns `val` to the field that the stat-string key `kind` names; an
   // unknown key logs "Not found effect:" and changes nothing.
   static void ConvertStatusFromString(Status& status, std::string_view kind, int32_t val);

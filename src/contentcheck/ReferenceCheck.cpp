@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +45,8 @@ std::string Text(int32_t value) {
 std::string Text(std::string_view value) {
   return Quote(value);
 }
-template <class T>
-std::string Count(const std::vector<T>& list) {
+template <class List>
+std::string Count(const List& list) {
   return std::to_string(list.size());
 }
 
@@ -89,8 +90,7 @@ class Column {
                  std::string_view what) const {
     Require(row, ids.contains(id), [&] { return "no " + std::string(what) + " " + Text(id); });
   }
-  void RequireStatStrings(const std::string& row,
-                          const std::vector<std::string_view>& entries) const {
+  void RequireStatStrings(const std::string& row, std::span<const std::string_view> entries) const {
     for (const std::string_view entry : entries) {
       if (std::string fault = StatStringFault(entry); !fault.empty()) Fault(row, fault);
     }

@@ -11,9 +11,10 @@ namespace {
 
 using C = Item::Category;
 
-// The texts are views: callers pass literals.
-JobDBRow Row(std::vector<std::string_view> equipKinds = {},
-             std::vector<std::string_view> effects = {}, std::vector<int32_t> effectLvs = {}) {
+// The row views the lists (and their texts): they must outlive it.
+JobDBRow Row(std::span<const std::string_view> equipKinds = {},
+             std::span<const std::string_view> effects = {},
+             std::span<const int32_t> effectLvs = {}) {
   JobDBRow row;
   row._uid = 3;
   row._rank = 2;
@@ -21,9 +22,9 @@ JobDBRow Row(std::vector<std::string_view> equipKinds = {},
   row._name = "戦士";
   row._expMulti = 4;
   row._damageEffectId = 6;
-  row._equipKinds = std::move(equipKinds);
-  row._effects = std::move(effects);
-  row._effectLvs = std::move(effectLvs);
+  row._equipKinds = equipKinds;
+  row._effects = effects;
+  row._effectLvs = effectLvs;
   return row;
 }
 
@@ -80,7 +81,9 @@ TEST(JobTest, EnableSkillsByLevel) {
 }
 
 TEST(JobTest, EnableStatusEffectsByLevelInRowOrder) {
-  const Job job(Row({}, {"atk10", "hp5", "evade3"}, {10, 1, 10}), {});
+  const std::string_view effects[] = {"atk10", "hp5", "evade3"};
+  const int32_t levels[] = {10, 1, 10};
+  const Job job(Row({}, effects, levels), {});
   Status atk, hp, evade;
   atk.atkMod = 10;
   hp.hpMod = 5;
@@ -96,7 +99,9 @@ TEST(JobTest, EnableStatusEffectsByLevelInRowOrder) {
 
 TEST(JobTest, AnEffectWithoutALevelIsLoggedAndLeftOut) {
   engine::LogCapture capture;
-  const Job job(Row({}, {"atk10", "def5"}, {1}), {});
+  const std::string_view effects[] = {"atk10", "def5"};
+  const int32_t levels[] = {1};
+  const Job job(Row({}, effects, levels), {});
   ASSERT_EQ(job.statusEffectDict.size(), 1u);
   EXPECT_EQ(job.statusEffectDict[0].first.atkMod, 10);
   EXPECT_EQ(job.statusEffectDict[0].second, 1);

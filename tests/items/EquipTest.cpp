@@ -16,7 +16,7 @@ namespace {
 using C = Item::Category;
 
 EquipmentDBRow Row(std::string_view category, int32_t hp = 0, int32_t atk = 0, int32_t matk = 0,
-                   int32_t def = 0, std::vector<std::string_view> effect = {}) {
+                   int32_t def = 0, std::span<const std::string_view> effect = {}) {
   EquipmentDBRow row;
   row._uid = 21;
   row._lv = 4;
@@ -27,7 +27,7 @@ EquipmentDBRow Row(std::string_view category, int32_t hp = 0, int32_t atk = 0, i
   row._atk = atk;
   row._matk = matk;
   row._def = def;
-  row._effect = std::move(effect);
+  row._effect = effect;
   return row;
 }
 
@@ -41,7 +41,8 @@ Affix MakeAffix(int32_t id, std::string_view key, int32_t val, int32_t rarity = 
 }
 
 TEST(EquipBaseTest, BuiltFromItsRow) {
-  const EquipBase base(Row("sword", 10, 5, 0, 3, {"atk10"}));
+  const std::string_view effect[] = {"atk10"};
+  const EquipBase base(Row("sword", 10, 5, 0, 3, effect));
   EXPECT_EQ(base.id, 21);
   EXPECT_EQ(base.lv, 4);
   EXPECT_EQ(base.name, "鉄の剣");
@@ -58,7 +59,8 @@ TEST(EquipBaseTest, BuiltFromItsRow) {
 }
 
 TEST(EquipBaseTest, EffectSetsTheModifierAndTheColumnTheFlatValue) {
-  const EquipBase base(Row("armor", 10, 0, 0, 0, {"hp5"}));
+  const std::string_view effect[] = {"hp5"};
+  const EquipBase base(Row("armor", 10, 0, 0, 0, effect));
   EXPECT_EQ(base.status.hpMod, 5);
   EXPECT_EQ(base.status.hp, 10);
 }
@@ -111,7 +113,8 @@ TEST(EquipTest, RarityFollowsTheAffixCount) {
 }
 
 TEST(EquipTest, TotalStatusAndPower) {
-  const EquipBase base(Row("sword", 10, 5, 0, 3, {"atk10"}));
+  const std::string_view effect[] = {"atk10"};
+  const EquipBase base(Row("sword", 10, 5, 0, 3, effect));
   const Affix crit = MakeAffix(1, "critp", 5), guard = MakeAffix(2, "guardp", 7);
   EXPECT_EQ(Equip(&base).TotalPower(), 13);
   const Equip equip(&base, {&crit, &guard, &crit});

@@ -11,6 +11,8 @@ namespace tabiji {
 namespace {
 
 PlaceDBRow Row() {
+  static constexpr int32_t ENEMY_IMAGES[] = {1, 2};
+  static constexpr int32_t ENEMY_LEVELS[] = {1, 5, 10};
   PlaceDBRow row;
   row._uid = 4;
   row._localId = 99;
@@ -20,11 +22,11 @@ PlaceDBRow Row() {
   row._timeMin = 60;
   row._wave = 3;
   row._eType = 1;
-  row._eImage = {1, 2};
+  row._eImage = ENEMY_IMAGES;
   row._bossType = 3;
   row._bossImg = 7;
   row._bossKind = "b1";
-  row._elvs = {1, 5, 10};
+  row._elvs = ENEMY_LEVELS;
   row._eventLv = 6;
   row._eventType = 4;
   row._eventNum = 8;

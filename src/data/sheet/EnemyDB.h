@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,11 @@ struct EnemyDBRow : SheetRow<EnemyDBRow> {
                        (int32_t, _uid),  // enemy kind id
                        (std::string_view,
                         _kind),  // the key places name their enemies by ("n1"); empty: unused row
-                       (int32_t, _exp),                           // base experience
-                       (int32_t, _str),                           // strength
-                       (int32_t, _vit),                           // vitality
-                       (std::vector<int32_t>, _skillIds),         // skill ids
-                       (std::vector<std::string_view>, _effects)  // stat strings
+                       (int32_t, _exp),                               // base experience
+                       (int32_t, _str),                               // strength
+                       (int32_t, _vit),                               // vitality
+                       (std::span<const int32_t>, _skillIds),         // skill ids
+                       (std::span<const std::string_view>, _effects)  // stat strings
   )
 };
 

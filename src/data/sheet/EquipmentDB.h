@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,17 +13,17 @@ namespace tabiji {
 
 // A row of the equipment sheet: one equipment template.
 struct EquipmentDBRow : SheetRow<EquipmentDBRow> {
-  TABIJI_SHEET_COLUMNS(EquipmentDBRow,                           // (type, column id) in sheet order
-                       (int32_t, _uid),                          // template id
-                       (int32_t, _lv),                           // item level (drop band)
-                       (std::string_view, _name),                // name; empty: unused row
-                       (std::string_view, _category),            // category name
-                       (bool, _rare),                            // unique template
-                       (int32_t, _hp),                           // base hit points
-                       (int32_t, _atk),                          // base physical attack
-                       (int32_t, _matk),                         // base magic attack
-                       (int32_t, _def),                          // base defence
-                       (std::vector<std::string_view>, _effect)  // extra stat strings
+  TABIJI_SHEET_COLUMNS(EquipmentDBRow,                 // (type, column id) in sheet order
+                       (int32_t, _uid),                // template id
+                       (int32_t, _lv),                 // item level (drop band)
+                       (std::string_view, _name),      // name; empty: unused row
+                       (std::string_view, _category),  // category name
+                       (bool, _rare),                  // unique template
+                       (int32_t, _hp),                 // base hit points
+                       (int32_t, _atk),                // base physical attack
+                       (int32_t, _matk),               // base magic attack
+                       (int32_t, _def),                // base defence
+                       (std::span<const std::string_view>, _effect)  // extra stat strings
   )
 };
 

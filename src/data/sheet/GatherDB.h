@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ struct GatherDBRow : SheetRow<GatherDBRow> {
                        (int32_t, _uid),         // gathering spot id
                        (int32_t, _num),         // amount gathered
                        (int32_t, _bigsuccess),  // unused by the game
-                       (std::vector<std::string_view>, _ingredients)  // material kind names
+                       (std::span<const std::string_view>, _ingredients)  // material kind names
   )
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ struct HireDBRow : SheetRow<HireDBRow> {
       (std::string_view, _name),   // offer name
       (int32_t, _money),           // price
       (int32_t, _attribute),       // the highest value of each of the recruit's random attributes
-      (std::vector<int32_t>, _jobIds)  // jobs the recruit may have
+      (std::span<const int32_t>, _jobIds)  // jobs the recruit may have
   )
 };
 

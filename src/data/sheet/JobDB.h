@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,11 @@ struct JobDBRow : SheetRow<JobDBRow> {
                        (std::string_view, _name),   // name; empty: unused row
                        (int32_t, _expMulti),        // unused by the game
                        (int32_t, _damageEffectId),  // hit effect index
-                       (std::vector<std::string_view>, _equipKinds),  // equipment group names
-                       (std::vector<std::string_view>,
+                       (std::span<const std::string_view>, _equipKinds),  // equipment group names
+                       (std::span<const std::string_view>,
                         _effects),  // stat strings of the job's level bonuses
-                       (std::vector<int32_t>, _effectLvs)  // the level of each bonus, by position
+                       (std::span<const int32_t>,
+                        _effectLvs)  // the level of each bonus, by position
   )
 };
 

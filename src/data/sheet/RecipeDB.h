@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,8 @@ struct RecipeDBRow : SheetRow<RecipeDBRow> {
                        (int32_t, _rank),      // rank of the recipe and of its materials
                        (int32_t, _smithId),   // smithy that teaches it
                        (int32_t, _targetId),  // equipment template made; 0: unused row
-                       (std::vector<std::string_view>, _ings),  // material kind names
-                       (std::vector<int32_t>, _ingNums)  // amount of each material, by position
+                       (std::span<const std::string_view>, _ings),  // material kind names
+                       (std::span<const int32_t>, _ingNums)  // amount of each material, by position
   )
 };
 

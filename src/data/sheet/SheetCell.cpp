@@ -78,7 +78,7 @@ size_t WhiteAtBack(std::string_view text) {
 
 // Joins the text forms of `values` with `separator`.
 template <class T>
-std::string Join(const std::vector<T>& values, char separator) {
+std::string Join(std::span<const T> values, char separator) {
   std::string text;
   for (size_t i = 0; i < values.size(); ++i) {
     if (i > 0) text.push_back(separator);
@@ -137,20 +137,21 @@ void SheetCell::Read(std::string_view, std::string_view cell, std::string_view& 
   out = Trim(cell);
 }
 
-void SheetCell::Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out) {
-  out.clear();
-  out.reserve(CountPieces(cell, ','));
-  ForEachPiece(cell, ',', [&](std::string_view piece) {
-    int32_t value = 0;
-    Read(columnId, piece, value);
-    out.push_back(value);
-  });
+void SheetCell::Read(std::string_view columnId, std::string_view cell,
+                     std::span<const int32_t>& out, SheetStore& store) {
+  const std::span<int32_t> items = store.AddItems<int32_t>(CountPieces(cell, ','));
+  size_t next = 0;
+  ForEachPiece(cell, ',', [&](std::string_view piece) { Read(columnId, piece, items[next++]); });
+  out = items;
 }
 
-void SheetCell::Read(std::string_view, std::string_view cell, std::vector<std::string_view>& out) {
-  out.clear();
-  out.reserve(CountPieces(cell, '|'));
-  ForEachPiece(cell, '|', [&](std::string_view piece) { out.emplace_back(Trim(piece)); });
+void SheetCell::Read(std::string_view, std::string_view cell,
+                     std::span<const std::string_view>& out, SheetStore& store) {
+  const std::span<std::string_view> items =
+      store.AddItems<std::string_view>(CountPieces(cell, '|'));
+  size_t next = 0;
+  ForEachPiece(cell, '|', [&](std::string_view piece) { items[next++] = Trim(piece); });
+  out = items;
 }
 
 std::string SheetCell::Text(int32_t value) {
@@ -167,11 +168,11 @@ std::string SheetCell::Text(bool value) {
   return value ? "True" : "False";
 }
 
-std::string SheetCell::Text(const std::vector<int32_t>& value) {
+std::string SheetCell::Text(std::span<const int32_t> value) {
   return Join(value, ',');
 }
 
-std::string SheetCell::Text(const std::vector<std::string_view>& value) {
+std::string SheetCell::Text(std::span<const std::string_view> value) {
   return Join(value, '|');
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/sheet/SheetStore.h"
 
 namespace tabiji {
 
@@ -11,7 +14,8 @@ namespace tabiji {
 // that does not convert leaves the field at its zero value and writes one error line
 // naming the column, the text and the wanted type; it never stops the row.
 // Lists: an int list is split at ",", a string list at "|"; empty pieces are dropped,
-// string pieces are trimmed afterwards (so a piece of blanks stays, as "").
+// string pieces are trimmed afterwards (so a piece of blanks stays, as ""). A list's
+// items are kept in `store`.
 class SheetCell {
  public:
   static void Read(std::string_view columnId, std::string_view cell, int32_t& out);
@@ -19,9 +23,10 @@ class SheetCell {
   static void Read(std::string_view columnId, std::string_view cell, bool& out);
   // A text is a view of `cell`, trimmed.
   static void Read(std::string_view columnId, std::string_view cell, std::string_view& out);
-  static void Read(std::string_view columnId, std::string_view cell, std::vector<int32_t>& out);
+  static void Read(std::string_view columnId, std::string_view cell, std::span<const int32_t>& out,
+                   SheetStore& store);
   static void Read(std::string_view columnId, std::string_view cell,
-                   std::vector<std::string_view>& out);
+                   std::span<const std::string_view>& out, SheetStore& store);
 
   // Ints in decimal, bools as True/False, floats in their shortest exact form, lists
   // joined the way they are read.
@@ -29,8 +34,8 @@ class SheetCell {
   static std::string Text(float value);
   static std::string Text(bool value);
   static std::string Text(std::string_view value) { return std::string(value); }
-  static std::string Text(const std::vector<int32_t>& value);
-  static std::string Text(const std::vector<std::string_view>& value);
+  static std::string Text(std::span<const int32_t> value);
+  static std::string Text(std::span<const std::string_view> value);
 
   // Removes white space (as Unicode counts it, ideographic space included) at both ends.
   static std::string_view Trim(std::string_view text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,8 +15,9 @@ namespace tabiji {
 // `Row` it fills, for reading a row's values back as text by column.
 template <class Row>
 struct SheetColumn {
-  using Field = std::variant<int32_t Row::*, float Row::*, bool Row::*, std::string_view Row::*,
-                             std::vector<int32_t> Row::*, std::vector<std::string_view> Row::*>;
+  using Field =
+      std::variant<int32_t Row::*, float Row::*, bool Row::*, std::string_view Row::*,
+                   std::span<const int32_t> Row::*, std::span<const std::string_view> Row::*>;
 
   std::string_view id;
   Field field;

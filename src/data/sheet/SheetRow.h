@@ -23,10 +23,10 @@ class SheetRow : public ISheetRow {
   // A row from the row name (input[0], not kept) and one text per column in column
   // order; texts beyond those are ignored, and missing ones read as empty cells
   // (tables refuse such short input before they get here). The row's texts view
-  // `input`'s, so these must outlive the row.
-  static Derived FromCells(std::span<const std::string_view> input) {
+  // `input`'s and its lists' items are kept in `store`: both must outlive the row.
+  static Derived FromCells(std::span<const std::string_view> input, SheetStore& store) {
     Derived row;
-    Derived::ReadColumns(row, input.empty() ? input : input.subspan(1));
+    Derived::ReadColumns(row, input.empty() ? input : input.subspan(1), store);
     return row;
   }
 

@@ -9,7 +9,6 @@
 #include "data/sheet/SheetRowId.h"
 #include "data/sheet/SheetRowNames.h"
 #include "data/sheet/SheetTableBase.h"
-#include "data/sheet/SheetTexts.h"
 #include "engine/Log.h"
 
 namespace tabiji {
@@ -18,9 +17,9 @@ namespace tabiji {
 // row names. `Table` names the sheet (`NAME`, e.g. "SkillDB") and its row names
 // (`ROWS`, runs of "ID_n"); `Row` declares the columns. Rows are kept as added: never
 // sorted, merged or checked for duplicate ids, so a lookup by row name relies on the
-// rows standing in the order the row names describe. The rows' texts are views of
-// texts the table keeps (see SheetTexts): a row, or a copy of it, is valid as long
-// as its table is and until the table is cleared.
+// rows standing in the order the row names describe. The rows' texts and lists are
+// views of what the table keeps (see SheetStore): a row, or a copy of it, is valid
+// as long as its table is and until the table is cleared.
 template <class Table, class Row>
 class SheetTable : public SheetTableBase, public ISheetTable {
  public:
@@ -46,13 +45,13 @@ class SheetTable : public SheetTableBase, public ISheetTable {
   }
   void AddRow(std::span<const std::string_view> input) {
     if (!HasCells(input)) return;
-    const std::vector<std::string_view> kept = texts_.Keep(input);
-    Row::ReadColumns(Rows.emplace_back(), std::span(kept).subspan(1));
+    const std::vector<std::string_view> kept = store_.Keep(input);
+    Row::ReadColumns(Rows.emplace_back(), std::span(kept).subspan(1), store_);
   }
 
   void Clear() override {
     Rows.clear();
-    texts_.Clear();
+    store_.Clear();
   }
 
   // The row at position `id`, or nullptr after a log line. Pointers stay valid until
@@ -105,10 +104,10 @@ class SheetTable : public SheetTableBase, public ISheetTable {
 
   // AddRow for `input` that views a text the table already keeps: nothing is copied.
   void AddKeptRow(std::span<const std::string_view> input) {
-    if (HasCells(input)) Row::ReadColumns(Rows.emplace_back(), input.subspan(1));
+    if (HasCells(input)) Row::ReadColumns(Rows.emplace_back(), input.subspan(1), store_);
   }
 
-  SheetTexts texts_;
+  SheetStore store_;
 };
 
 }  // namespace tabiji

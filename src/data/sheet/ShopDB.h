@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,9 +18,9 @@ struct ShopDBRow : SheetRow<ShopDBRow> {
                        (int32_t, _shopId),            // kept, read by nothing
                        (std::string_view, _mapName),  // entry name
                        (int32_t, _equipId),           // equipment template sold; 0 for none
-                       (std::vector<int32_t>, _affixIds),  // unused by the game
-                       (int32_t, _skillId),                // unused by the game
-                       (int32_t, _price)                   // price
+                       (std::span<const int32_t>, _affixIds),  // unused by the game
+                       (int32_t, _skillId),                    // unused by the game
+                       (int32_t, _price)                       // price
   )
 };
 

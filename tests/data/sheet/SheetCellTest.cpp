@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,16 +19,28 @@ struct CellCase {
   bool fails = false;
 };
 
-// Reads every case into a zero field under the column id "_col" and checks the value
-// and the exact failure line.
+template <class T>
+constexpr bool IS_LIST = false;
+template <class Item>
+constexpr bool IS_LIST<std::vector<Item>> = true;
+
+// Reads every case into a zero field under the column id "_col" (a list into a
+// store of its own) and checks the value and the exact failure line.
 template <class T>
 void ExpectCells(const std::vector<CellCase<T>>& cases, std::string_view type) {
   for (const CellCase<T>& c : cases) {
     SCOPED_TRACE("cell \"" + c.cell + "\"");
     engine::LogCapture capture;
-    T value{};
-    SheetCell::Read("_col", c.cell, value);
-    EXPECT_EQ(value, c.expected);
+    if constexpr (IS_LIST<T>) {
+      SheetStore store;
+      std::span<const typename T::value_type> value;
+      SheetCell::Read("_col", c.cell, value, store);
+      EXPECT_EQ(T(value.begin(), value.end()), c.expected);
+    } else {
+      T value{};
+      SheetCell::Read("_col", c.cell, value);
+      EXPECT_EQ(value, c.expected);
+    }
     const std::string line =
         "Failed To Convert _col string: " + c.cell + " to " + std::string(type);
     EXPECT_EQ(capture.Count(line), c.fails ? 1 : 0);
@@ -126,9 +139,10 @@ TEST(SheetCellTest, IntListDropsEmptyPiecesAndZeroesBadOnes) {
       {{"1,,2", {1, 2}}, {"", {}}, {",,", {}}, {" 3 , 4 ", {3, 4}}, {"7", {7}}}, "int");
 
   engine::LogCapture capture;
-  std::vector<int32_t> value;
-  SheetCell::Read("_skillIds", "1,x", value);
-  EXPECT_EQ(value, (std::vector<int32_t>{1, 0}));
+  SheetStore store;
+  std::span<const int32_t> value;
+  SheetCell::Read("_skillIds", "1,x", value, store);
+  EXPECT_EQ(std::vector<int32_t>(value.begin(), value.end()), (std::vector<int32_t>{1, 0}));
   EXPECT_EQ(capture.Count("Failed To Convert _skillIds string: x to int"), 1);
   EXPECT_EQ(capture.Entries().size(), 1u);
 }

@@ -130,7 +130,8 @@ TEST(SheetTableTest, LookupsOfPositionsWithoutRowsLogAndReturnNothing) {
 TEST(SheetTableTest, RowReadsBackAsText) {
   const std::vector<std::string> input = SkillInput("ID_5", "5");
   const std::vector<std::string_view> cells(input.begin(), input.end());
-  const SkillDBRow row = SkillDBRow::FromCells(cells);
+  SheetStore store;
+  const SkillDBRow row = SkillDBRow::FromCells(cells, store);
   EXPECT_EQ(row.ToString(),
             "{_uid : 5} {_jobId : 1} {_lv : 3} {_name : 斬撃} {_target : enemy} {_val : 120} "
             "{_valBase : str} {_cd : 2.5} {_once : True} {_statusType : } {_buffVal : 0} "
@@ -147,7 +148,7 @@ TEST(SheetTableTest, RowReadsBackAsText) {
 
   const std::vector<std::string_view> enemyCells = {"ID_1", "1", "n1",  "10",
                                                     "5",    "6", "1,2", "atk+1|def+2"};
-  const EnemyDBRow enemy = EnemyDBRow::FromCells(enemyCells);
+  const EnemyDBRow enemy = EnemyDBRow::FromCells(enemyCells, store);
   EXPECT_EQ(enemy.ToString(),
             "{_uid : 1} {_kind : n1} {_exp : 10} {_str : 5} {_vit : 6} {_skillIds : 1,2} "
             "{_effects : atk+1|def+2} ");
@@ -196,6 +197,16 @@ TEST(SheetTableTest, AnAddedRowKeepsItsOwnCopyOfTheTexts) {
   ASSERT_EQ(table.Rows.size(), 2u);
   EXPECT_EQ(table.Rows[0]._name, name);
   EXPECT_EQ(table.Rows[1]._name, "斬撃");
+
+  // Lists too: their items stay with the table.
+  EnemyDB enemies;
+  {
+    const std::vector<std::string> input = {"ID_1", "1", "n1", "10", "5", "6", "3,4", "a1|b2"};
+    enemies.AddRowGeneric(input);
+  }
+  ASSERT_EQ(enemies.Rows.size(), 1u);
+  EXPECT_EQ(SheetCell::Text(enemies.Rows[0]._skillIds), "3,4");
+  EXPECT_EQ(SheetCell::Text(enemies.Rows[0]._effects), "a1|b2");
 }
 
 TEST(SheetTableTest, BadCellsLeaveZeroesAndTheRowIsStillAdded) {

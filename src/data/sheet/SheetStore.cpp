@@ -1,13 +1,13 @@
-#include "data/sheet/SheetTexts.h"
+#include "data/sheet/SheetStore.h"
 
 namespace tabiji {
 
-std::string& SheetTexts::Add() {
+std::string& SheetStore::AddText() {
   return texts_.emplace_back();
 }
 
-std::vector<std::string_view> SheetTexts::Keep(std::span<const std::string_view> input) {
-  std::string& copy = Add();
+std::vector<std::string_view> SheetStore::Keep(std::span<const std::string_view> input) {
+  std::string& copy = AddText();
   size_t length = 0;
   for (const std::string_view cell : input) length += cell.size();
   copy.reserve(length);
@@ -22,8 +22,9 @@ std::vector<std::string_view> SheetTexts::Keep(std::span<const std::string_view>
   return cells;
 }
 
-void SheetTexts::Clear() {
+void SheetStore::Clear() {
   texts_.clear();
+  items_.release();
 }
 
 }  // namespace tabiji
