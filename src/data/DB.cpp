@@ -87,6 +87,7 @@ void DB::Init() {
 
   // Each list is complete before any record points into it; the order follows
   // what each record needs (skills before jobs, templates before recipes).
+  lvNeedExps.reserve(lvRows.size());
   for (const auto& row : lvRows) lvNeedExps.push_back(row._totalExp);
   // Each list is indexed by id as soon as it is whole, so that building the
   // records that point into it takes time in proportion to the tables.
@@ -119,6 +120,7 @@ void DB::Init() {
   for (const auto& row : enemyRows) {
     if (!row._kind.empty()) enemyKinds.emplace_back(row, *this);
   }
+  enemyKindIndex_.reserve(enemyKinds.size());
   for (size_t i = 0; i < enemyKinds.size(); ++i) enemyKindIndex_.emplace(enemyKinds[i].kind, i);
   places.reserve(placeRows.size());
   for (const auto& row : placeRows) {
@@ -147,6 +149,7 @@ void DB::Init() {
   for (const auto& row : recipeRows) {
     if (row._targetId != 0) recipes.emplace_back(row, *this);
   }
+  playerNameList.reserve(playerNameRows.size());
   for (const auto& row : playerNameRows) playerNameList.emplace_back(row._name);
 }
 
