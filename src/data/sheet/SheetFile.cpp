@@ -85,20 +85,16 @@ bool IsBlank(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// How many line feeds `text` holds, counted eight bytes at a time.
+// How many line feeds `text` holds.
 size_t CountLineFeeds(std::string_view text) {
-  constexpr uint64_t EVERY_BYTE = 0x0101010101010101ULL;
-  constexpr uint64_t LINE_FEEDS = EVERY_BYTE * '\n';
   size_t count = 0;
-  size_t at = 0;
-  for (; text.size() - at >= 8; at += 8) {
-    uint64_t word = 0;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    // One per line feed in each byte, summed by the multiplication into the top byte
-    // (a popcount would be a library call on the baseline instruction set).
-    count += static_cast<size_t>(((ZeroBytes(word ^ LINE_FEEDS) >> 7) * EVERY_BYTE) >> 56);
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))))) {
+    ++count;
+    ++at;
   }
-  return count + static_cast<size_t>(std::count(text.begin() + at, text.end(), '\n'));
+  return count;
 }
 
 }  // namespace
