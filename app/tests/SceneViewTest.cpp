@@ -159,6 +159,11 @@ TEST_F(SceneViewTest, ALongListMakesOnlyTheRowsInSight) {
   EXPECT_FALSE(panel.intersects(SceneRect("Demo/panel/list/title"))) << "the top went out of sight";
 }
 
+TEST_F(SceneViewTest, AListWithMoreRowsThanFitGetsAScrollBar) {
+  Frames(1);
+  EXPECT_NE(FindItem([](QQuickItem* item) { return item->inherits("QQuickScrollBar"); }), nullptr);
+}
+
 TEST_F(SceneViewTest, HiddenAndDestroyedObjectsLeaveTheView) {
   scene_.Find("Demo/banner")->SetActive(false);
   Frames(1);
