@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
@@ -309,7 +308,6 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  QQuickStyle::setStyle("Material");
   // Emoji in a line of text come straight from the emoji face, rather than after
   // the system's fallback list has loaded other faces to look for them. Bold text
   // is the regular face made heavier: the bold face would cost 3-4 MB of memory
