@@ -167,15 +167,10 @@ Item {
                 SceneObjectView {
                     object: entrySlot.object
                 }
-                // The game destroys the entries at every rebuild. The list has
-                // dropped this one by the time its object goes: the grid lets go
-                // of the view at once, before the bridge retires the object's
-                // parts, instead of at its next layout.
-                Connections {
+                // The game destroys the entries at every rebuild.
+                RowRelease {
                     target: entrySlot.object
-                    function onAliveChanged() {
-                        entrySlot.GridView.view.forceLayout()
-                    }
+                    view: entrySlot.GridView.view
                 }
             }
         }

@@ -103,11 +103,9 @@ Item {
                 object: entrySlot.object
                 childDelegate: ViewParts.objectView
             }
-            Connections {
+            RowRelease {
                 target: entrySlot.object
-                function onAliveChanged() {
-                    grid.forceLayout()
-                }
+                view: grid
             }
         }
     }
