@@ -87,6 +87,10 @@ Item {
             SceneObjectView {
                 object: kindSlot.object
             }
+            RowRelease {
+                target: kindSlot.object
+                view: kindSlot.ListView.view
+            }
         }
     }
 
@@ -115,6 +119,10 @@ Item {
                 height: 44
                 SceneObjectView {
                     object: sortSlot.object
+                }
+                RowRelease {
+                    target: sortSlot.object
+                    view: sortSlot.ListView.view
                 }
             }
         }

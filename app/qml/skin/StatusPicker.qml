@@ -63,6 +63,10 @@ Item {
                 object: sortSlot.object
                 childDelegate: ViewParts.objectView
             }
+            RowRelease {
+                target: sortSlot.object
+                view: sortRow
+            }
         }
     }
     Item {
