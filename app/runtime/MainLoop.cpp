@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QQuickWindow>
+#include <exception>
 
 #include "bridge/SceneBridge.h"
 #include "engine/Log.h"
