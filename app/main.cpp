@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
@@ -309,12 +308,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  QQuickStyle::setStyle("Material");
   // Emoji in a line of text come straight from the emoji face, rather than after
-  // the system's fallback list has loaded other faces to look for them.
+  // the system's fallback list has loaded other faces to look for them. Bold text
+  // is the regular face made heavier: the bold face would cost 3-4 MB of memory
+  // and a face load before the first frame, and looks the same at the game's sizes.
   QFont font;
   font.setFamilies({"Noto Sans CJK JP", "Noto Color Emoji"});
   font.setPixelSize(14);
+  font.setStyleName("Regular");
   QGuiApplication::setFont(font);
 
   int status = Run(app, *options, sinceStart);

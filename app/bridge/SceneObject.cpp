@@ -102,6 +102,11 @@ void SceneObject::Retire() {
   emit aliveChanged();
   if (children_ != nullptr) children_->Assign({});
   childIds_.clear();
+  // A view that still shows the object for a moment draws nothing.
+  if (active_) {
+    active_ = false;
+    emit activeChanged();
+  }
   if (childCount_ != 0) {
     childCount_ = 0;
     emit childCountChanged();

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tabiji
 
 // A ScrollView as a Flickable over its content object, on the axes the view
@@ -25,9 +24,21 @@ Flickable {
     contentWidth: Math.max(width, holder.childrenRect.x + holder.childrenRect.width)
     contentHeight: Math.max(height, holder.childrenRect.y + holder.childrenRect.height)
 
-    ScrollBar.vertical: ScrollBar {
-        policy: flick.scrollView.vertical && flick.contentHeight > flick.height
-                ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+    // The scroll bar brings in the controls' types: made once the content first
+    // overflows, so a screen that does not scroll loads none.
+    property bool overflowed: false
+    Timer {
+        id: overflowCheck
+        interval: 0
+        onTriggered: flick.overflowed = flick.overflowed
+                     || flick.height > 0 && flick.contentHeight > flick.height
+    }
+    Loader {
+        source: flick.overflowed ? "FlickScrollBar.qml" : ""
+        onLoaded: {
+            item.flickable = flick
+            item.scrolls = Qt.binding(() => flick.scrollView.vertical)
+        }
     }
 
     function apply() {
@@ -46,8 +57,14 @@ Flickable {
     }
 
     onMovementEnded: report()
-    onContentHeightChanged: apply()
-    onHeightChanged: apply()
+    onContentHeightChanged: {
+        overflowCheck.restart()
+        apply()
+    }
+    onHeightChanged: {
+        overflowCheck.restart()
+        apply()
+    }
     Component.onCompleted: apply()
 
     Connections {

@@ -28,4 +28,9 @@ Item {
             area: row.list.rows
         }
     }
+
+    RowRelease {
+        target: row.object
+        view: row.list
+    }
 }

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Tabiji
 
-// The game's window: portrait, dark, with the scene drawn by its views.
-ApplicationWindow {
+// The game's window: portrait, dark, with the scene drawn by its views. Plain Qt
+// Quick, as every screen is: the controls (Material, dark: qtquickcontrols2.conf)
+// load when a screen first shows a slider, a menu or a scroll bar.
+Window {
     id: window
     width: 390
     height: 844
@@ -13,9 +13,6 @@ ApplicationWindow {
     visible: true
     title: "旅路"
     color: "#121212"
-
-    Material.theme: Material.Dark
-    Material.accent: Material.Orange
 
     SceneTree {
         anchors.fill: parent

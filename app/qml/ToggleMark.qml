@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // How a toggle shows it is on: a tab of a group (a menu, say) is tinted with the
@@ -17,7 +16,7 @@ Item {
         anchors.fill: parent
         visible: mark.toggle.inGroup
         radius: 6
-        color: mark.Material.accent
+        color: Theme.accent
         opacity: mark.toggle.isOn ? 0.22 : 0
     }
 
@@ -30,8 +29,8 @@ Item {
         width: 40
         height: 20
         radius: height / 2
-        color: mark.toggle.isOn ? Qt.rgba(mark.Material.accent.r, mark.Material.accent.g,
-                                          mark.Material.accent.b, 0.5)
+        color: mark.toggle.isOn ? Qt.rgba(Theme.accent.r, Theme.accent.g,
+                                          Theme.accent.b, 0.5)
                                 : "#5c5c5c"
 
         Rectangle {
@@ -40,7 +39,7 @@ Item {
             radius: 12
             anchors.verticalCenter: parent.verticalCenter
             x: mark.toggle.isOn ? track.width - width + 2 : -2
-            color: mark.toggle.isOn ? mark.Material.accent : "#bdbdbd"
+            color: mark.toggle.isOn ? Theme.accent : "#bdbdbd"
         }
     }
 }

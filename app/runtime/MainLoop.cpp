@@ -1,8 +1,10 @@
 #include "runtime/MainLoop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QQuickWindow>
+#include <exception>
 
 #include "bridge/SceneBridge.h"
 #include "engine/Log.h"
@@ -42,12 +44,29 @@ void MainLoop::Stop() {
 }
 
 void MainLoop::Step() {
+  try {
+    RunFrame();
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  } catch (...) {
+    Fail("an unknown error");
+  }
+}
+
+void MainLoop::Fail(const std::string& what) {
+  Stop();
+  engine::Log::Error("app", "Frame " + std::to_string(frames_) + " failed: " + what +
+                                ". The game stops; its save holds every action that finished.");
+  QCoreApplication::exit(FAILED_STATUS);
+}
+
+void MainLoop::RunFrame() {
+  ++frames_;
   float dt = settings_.fast ? 1.0f / static_cast<float>(rate_)
                             : static_cast<float>(clock_.nsecsElapsed() * 1e-9);
   clock_.restart();
   scene_.Tick(dt);
   bridge_.Sync();
-  ++frames_;
   emit frameDone(frames_);
 
   // The game sets its rate while it starts; follow it.

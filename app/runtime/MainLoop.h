@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <cstdint>
+#include <string>
 
 class QQuickWindow;
 
@@ -22,10 +23,20 @@ class SceneBridge;
 // objects whose state changed, so Qt Quick redraws only then. With a frame limit
 // it stops after that many frames; fast mode ticks back to back, each frame one
 // target-frame-rate step long, so tests run quickly and the same every time.
+//
+// A frame that throws (the scene's tick, the bridge's sync or a listener of
+// frameDone; a component's own hooks are caught by the scene) ends the game: the
+// loop stops, logs why and quits the event loop with FAILED_STATUS. Going on
+// would run a scene left halfway through a frame and could save that state; as
+// it is, the action that was under way rolled its save back as the exception
+// left it, so the save holds every action that finished, whole.
 class MainLoop : public QObject {
   Q_OBJECT
 
  public:
+  // The event loop's exit status after a failed frame.
+  static constexpr int FAILED_STATUS = 1;
+
   struct Settings {
     int frames = -1;  // -1: no limit
     bool fast = false;
@@ -49,6 +60,8 @@ class MainLoop : public QObject {
 
  private:
   void Step();
+  void RunFrame();
+  void Fail(const std::string& what);
   int TargetFrameRate() const;
 
   engine::Scene& scene_;

@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTimer>
+#include <stdexcept>
 
 #include "bridge/SceneBridge.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Label.h"
 #include "runtime/MainLoop.h"
 #include "ui/SpriteMap.h"
@@ -25,17 +28,16 @@ class RateSetter : public engine::Component {
   int rate_;
 };
 
-// Runs the event loop until the loop finishes (or a watchdog gives up).
-bool RunUntilFinished(MainLoop& loop) {
-  bool finished = false;
-  QObject::connect(&loop, &MainLoop::finished, [&] {
-    finished = true;
-    QCoreApplication::exit(0);
-  });
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
+// Runs the event loop until the loop finishes or fails: its exit status (0 once
+// the frames ran, -1 when a watchdog gave up).
+int RunLoop(MainLoop& loop) {
+  QObject::connect(&loop, &MainLoop::finished, &loop, [] { QCoreApplication::exit(0); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  watchdog.start(10000);
   loop.Start();
-  QCoreApplication::exec();
-  return finished;
+  return QCoreApplication::exec();
 }
 
 TEST(MainLoopTest, FastModeRunsTheFramesAtTheTargetStep) {
@@ -51,7 +53,7 @@ TEST(MainLoopTest, FastModeRunsTheFramesAtTheTargetStep) {
     if (frame == 10) label.SetText("十");
   });
 
-  ASSERT_TRUE(RunUntilFinished(loop));
+  ASSERT_EQ(RunLoop(loop), 0);
   EXPECT_EQ(scene.GetTime().frameCount, 60);
   // The first frame runs at the engine's default rate (60): the game sets 30 in it.
   EXPECT_NEAR(scene.GetTime().time, 1.0 / 60 + 59.0 / 30, 1e-4);
@@ -65,11 +67,69 @@ TEST(MainLoopTest, RealTimeFollowsTheRateTheGameSets) {
   tabiji::SpriteMap sprites;
   SceneBridge bridge(scene, sprites);
   MainLoop loop(scene, bridge, {.frames = 5, .fast = false});
-  ASSERT_TRUE(RunUntilFinished(loop));
+  ASSERT_EQ(RunLoop(loop), 0);
   EXPECT_EQ(loop.IntervalMs(), 50);
   // Real time went by: five frames at 20 per second take at least 0.15 s after the first.
   EXPECT_GE(scene.GetTime().unscaledTime, 0.15);
   EXPECT_LT(scene.GetTime().unscaledTime, 5.0);
+}
+
+class Thrower : public engine::Component {
+ protected:
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST(MainLoopTest, AComponentWhoseUpdateThrowsIsLoggedAndTheGameGoesOn) {
+  engine::LogCapture log;
+  engine::Scene scene;
+  scene.CreateObject("broken").AddComponent<Thrower>();
+  tabiji::SpriteMap sprites;
+  SceneBridge bridge(scene, sprites);
+  MainLoop loop(scene, bridge, {.frames = 5, .fast = true});
+  ASSERT_EQ(RunLoop(loop), 0);
+  EXPECT_EQ(loop.Frames(), 5);
+  EXPECT_EQ(log.Count("Update failed: boom"), 5);
+}
+
+// A piece of the game whose action saves in one transaction and fails halfway,
+// called from a frame as the start-up and the tours call the game.
+class Shop : public engine::Component {
+ public:
+  explicit Shop(engine::SaveStore& store) : store_(store) {}
+  bool stocked = false;
+
+  void Buy() {
+    engine::SaveTransaction action(store_);
+    store_.Write("money", 0);
+    if (!stocked) throw std::runtime_error("the item is gone");
+    store_.Write("item", 1);
+  }
+
+ private:
+  engine::SaveStore& store_;
+};
+
+TEST(MainLoopTest, AFrameThatThrowsEndsTheGameWithTheSaveAsBeforeTheAction) {
+  engine::LogCapture log;
+  engine::SqliteSaveStore store(":memory:");
+  store.Write("money", 100);
+  engine::Scene scene;
+  Shop& shop = scene.CreateObject("shop").AddComponent<Shop>(store);
+  tabiji::SpriteMap sprites;
+  SceneBridge bridge(scene, sprites);
+  MainLoop loop(scene, bridge, {.frames = 10, .fast = true});
+  qint64 last = 0;
+  QObject::connect(&loop, &MainLoop::frameDone, [&](qint64 frame) {
+    last = frame;
+    if (frame == 3) shop.Buy();
+  });
+
+  EXPECT_EQ(RunLoop(loop), MainLoop::FAILED_STATUS) << "the event loop ends, with a failure";
+  EXPECT_EQ(last, 3) << "no frame runs after the one that failed";
+  EXPECT_EQ(scene.GetTime().frameCount, 3);
+  EXPECT_TRUE(log.Contains("Frame 3 failed: the item is gone")) << "and the log says why";
+  EXPECT_EQ(store.Read("money"), 100) << "the half-done action left nothing in the save";
+  EXPECT_FALSE(store.Exists("item"));
 }
 
 }  // namespace

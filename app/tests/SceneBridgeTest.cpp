@@ -197,6 +197,7 @@ TEST_F(SceneBridgeTest, DestroyedObjectReadsAsGoneAndIsDeleted) {
   EXPECT_EQ(alive.count(), 1);
   ASSERT_FALSE(b.isNull()) << "deleted only once QML has seen it go";
   EXPECT_FALSE(b->Alive());
+  EXPECT_FALSE(b->Active()) << "a view left on it draws nothing";
   EXPECT_EQ(b->Object(), nullptr);
   EXPECT_EQ(b->path(), "");
   EXPECT_FALSE(label->Alive());

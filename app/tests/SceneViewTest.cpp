@@ -159,6 +159,11 @@ TEST_F(SceneViewTest, ALongListMakesOnlyTheRowsInSight) {
   EXPECT_FALSE(panel.intersects(SceneRect("Demo/panel/list/title"))) << "the top went out of sight";
 }
 
+TEST_F(SceneViewTest, AListWithMoreRowsThanFitGetsAScrollBar) {
+  Frames(1);
+  EXPECT_NE(FindItem([](QQuickItem* item) { return item->inherits("QQuickScrollBar"); }), nullptr);
+}
+
 TEST_F(SceneViewTest, HiddenAndDestroyedObjectsLeaveTheView) {
   scene_.Find("Demo/banner")->SetActive(false);
   Frames(1);
@@ -173,6 +178,33 @@ TEST_F(SceneViewTest, HiddenAndDestroyedObjectsLeaveTheView) {
   Frames(2);
   EXPECT_TRUE(panel.isNull());
   EXPECT_TRUE(row.isNull());
+}
+
+// A list view applies the rows its model dropped only at its next layout, while
+// the bridge deletes a destroyed object soon after: a row left behind would read
+// a deleted object (ViewTest fails on the TypeErrors that follow).
+TEST_F(SceneViewTest, TheRowsOfAListGoWithTheObjectsTheGameDestroys) {
+  QPointer<QQuickItem> title = ViewOf("Demo/panel/list/title");
+  QPointer<QQuickItem> taps = ViewOf("Demo/panel/list/tapCount");
+  ASSERT_FALSE(taps.isNull()) << "the row is in sight";
+  scene_.Destroy(*scene_.Find("Demo/panel/list/tapCount"));
+  Frames(1);
+  EXPECT_TRUE(taps.isNull());
+  EXPECT_FALSE(title.isNull()) << "the rows that stay keep their views";
+
+  // Every row destroyed and as many made anew in one frame, as a sorted list is.
+  engine::GameObject& list = *scene_.Find("Demo/panel/list");
+  const int count = list.ChildCount();
+  for (const auto& row : list.Children()) scene_.Destroy(*row);
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& row = list.CreateChild("new" + std::to_string(i));
+    row.AddComponent<engine::RectTransform>().SetSize({300.0f, 28.0f});
+    row.AddComponent<engine::Label>().SetText("行 " + std::to_string(i));
+  }
+  Frames(1);
+  EXPECT_TRUE(title.isNull());
+  view_->grabWindow();  // a frame drawn: the new rows in sight are made
+  EXPECT_NE(ViewOf("Demo/panel/list/new0"), nullptr);
 }
 
 TEST_F(SceneViewTest, ScalesACanvasToFitTheWindow) {

@@ -74,6 +74,12 @@ TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
   EXPECT_FALSE(Active(QUEST_PANEL));
 }
 
+TEST_F(SkinViewTest, TheStartScreenIsDrawnWithoutTheControls) {
+  // Their types are a good share of the start-up: a screen loads them when it
+  // first shows a slider, a menu or a scroll bar.
+  EXPECT_EQ(FindItem([](QQuickItem* item) { return item->inherits("QQuickControl"); }), nullptr);
+}
+
 TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
   engine::GameObject& panel = *scene_.Find(SCRATCH.toStdString());
   engine::GameObject& icon = scene_.Instantiate(ItemIconTemplate(), &panel);

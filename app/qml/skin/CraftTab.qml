@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // A category tab of the crafting screen (and of the inventory): its name, in the
@@ -20,7 +19,7 @@ Item {
         anchors.centerIn: parent
         text: tab.caption ? tab.caption.text : ""
         textFormat: Text.PlainText
-        color: tab.on ? Material.accent : "#b8b8c0"
+        color: tab.on ? Theme.accent : "#b8b8c0"
         font.pixelSize: 15
         font.bold: tab.on
     }
@@ -32,6 +31,6 @@ Item {
         width: parent.width * 0.6
         height: 3
         radius: 1.5
-        color: Material.accent
+        color: Theme.accent
     }
 }

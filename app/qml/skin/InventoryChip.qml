@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // The inventory screen's toggles and its discard button: a sort,
@@ -23,7 +22,7 @@ Item {
     readonly property string mark: isFavorite ? (on ? "★ " : "☆ ")
                                  : isMulti ? (on ? "☑ " : "☐ ")
                                  : isRemove ? "🗑 " : ""
-    readonly property color accent: Material.accent
+    readonly property color accent: Theme.accent
 
     anchors.fill: parent
     z: -3

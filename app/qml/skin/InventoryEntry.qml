@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // One entry of the inventory grid, behind its item icon: the picked entry is
@@ -14,7 +13,7 @@ Item {
 
     readonly property bool on: object.toggle !== null && object.toggle.isOn
     readonly property bool several: object.toggle !== null && !object.toggle.inGroup
-    readonly property color accent: Material.accent
+    readonly property color accent: Theme.accent
 
     anchors.fill: parent
     // Over the icon, so the check mark shows on its square.

@@ -87,6 +87,10 @@ Item {
             SceneObjectView {
                 object: kindSlot.object
             }
+            RowRelease {
+                target: kindSlot.object
+                view: kindSlot.ListView.view
+            }
         }
     }
 
@@ -115,6 +119,10 @@ Item {
                 height: 44
                 SceneObjectView {
                     object: sortSlot.object
+                }
+                RowRelease {
+                    target: sortSlot.object
+                    view: sortSlot.ListView.view
                 }
             }
         }
@@ -167,15 +175,10 @@ Item {
                 SceneObjectView {
                     object: entrySlot.object
                 }
-                // The game destroys the entries at every rebuild. The list has
-                // dropped this one by the time its object goes: the grid lets go
-                // of the view at once, before the bridge retires the object's
-                // parts, instead of at its next layout.
-                Connections {
+                // The game destroys the entries at every rebuild.
+                RowRelease {
                     target: entrySlot.object
-                    function onAliveChanged() {
-                        entrySlot.GridView.view.forceLayout()
-                    }
+                    view: entrySlot.GridView.view
                 }
             }
         }

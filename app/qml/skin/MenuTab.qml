@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // One tab of the bottom menu: its icon over its label, the tab that is on
@@ -24,7 +23,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: tab.on
-        color: tab.Material.accent
+        color: Theme.accent
         opacity: 0.14
     }
 
@@ -35,7 +34,7 @@ Item {
         width: parent.width * 0.5
         height: 3
         radius: 1.5
-        color: tab.Material.accent
+        color: Theme.accent
     }
 
     SpriteTile {

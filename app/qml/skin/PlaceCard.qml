@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // A development entry or a job of the hiring preview: the picture on its tile
@@ -21,9 +20,9 @@ Rectangle {
     anchors.fill: parent
     z: -3
     radius: 12
-    color: on ? Qt.rgba(Material.accent.r, Material.accent.g, Material.accent.b, 0.18) : "#e01f1f25"
+    color: on ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18) : "#e01f1f25"
     border.width: on ? 2 : 1
-    border.color: on ? Material.accent : "#3a3a42"
+    border.color: on ? Theme.accent : "#3a3a42"
 
     SpriteTile {
         id: tile

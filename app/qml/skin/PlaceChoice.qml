@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // A choice of the adventure set-up (a difficulty or a length): a big toggle
@@ -20,9 +19,9 @@ Rectangle {
     anchors.fill: parent
     z: -3
     radius: 14
-    color: on ? Qt.rgba(Material.accent.r, Material.accent.g, Material.accent.b, 0.22) : "#e01f1f25"
+    color: on ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.22) : "#e01f1f25"
     border.width: on ? 2 : 1
-    border.color: on ? Material.accent : "#3a3a42"
+    border.color: on ? Theme.accent : "#3a3a42"
 
     Column {
         anchors.centerIn: parent
@@ -41,7 +40,7 @@ Rectangle {
             readonly property LabelState figure: choice.power ? choice.power : choice.time
             text: figure ? figure.text : ""
             textFormat: Text.PlainText
-            color: choice.on ? Material.accent : "#9e9ea6"
+            color: choice.on ? Theme.accent : "#9e9ea6"
             font.pixelSize: 13
             font.family: "monospace"
         }

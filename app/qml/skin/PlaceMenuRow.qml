@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // An entry of the place's menu: a large row with its title and a chevron; an
@@ -26,7 +25,7 @@ Rectangle {
         height: parent.height - 20
         anchors.verticalCenter: parent.verticalCenter
         radius: 2.5
-        color: row.locked ? "#3a3a42" : Material.accent
+        color: row.locked ? "#3a3a42" : Theme.accent
     }
 
     Text {

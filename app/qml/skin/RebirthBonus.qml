@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // One bonus of the rebirth panel: its name and level on a row that is lit
@@ -14,7 +13,7 @@ Item {
     readonly property LabelState caption: Shown.label(object.find("label"))
     readonly property LabelState level: Shown.label(object.find("lvTxt"))
     readonly property bool on: object.toggle !== null && object.toggle.isOn
-    readonly property color accent: Material.accent
+    readonly property color accent: Theme.accent
 
     anchors.fill: parent
     z: -3

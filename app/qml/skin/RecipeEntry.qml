@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // A recipe of the crafting list: a card under the item's icon, ringed with the
@@ -15,7 +14,7 @@ Rectangle {
     anchors.fill: parent
     z: -3
     radius: 10
-    color: on ? Qt.rgba(Material.accent.r, Material.accent.g, Material.accent.b, 0.16) : "#1d1d21"
+    color: on ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16) : "#1d1d21"
     border.width: on ? 2 : 1
-    border.color: on ? Material.accent : "#2c2c31"
+    border.color: on ? Theme.accent : "#2c2c31"
 }

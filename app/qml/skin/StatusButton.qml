@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // A button of the status screen: a rounded chip with its caption; the
@@ -14,7 +13,7 @@ Item {
     readonly property bool pressed: object.button !== null && object.button.pressed
     readonly property bool quiet: object.name === "dismissBtn" || object.name === "closeBtn"
     readonly property LabelState caption: Shown.label(object.find("text"))
-    readonly property color accent: Material.accent
+    readonly property color accent: Theme.accent
 
     anchors.fill: parent
     z: -3

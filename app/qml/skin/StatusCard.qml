@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // An adventurer as a card: the portrait, name, job and level, and the party
@@ -21,7 +20,7 @@ Item {
     readonly property LabelState lv: Shown.label(object.find("lvTxt"))
     readonly property LabelState position: Shown.label(object.find("partyPositionTxt"))
     readonly property bool row: width > 1.6 * height
-    readonly property color accent: Material.accent
+    readonly property color accent: Theme.accent
 
     anchors.fill: parent
     z: -3

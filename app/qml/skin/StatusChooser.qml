@@ -64,11 +64,9 @@ Item {
                 object: entry.object
                 childDelegate: ViewParts.objectView
             }
-            Connections {
+            RowRelease {
                 target: entry.object
-                function onAliveChanged() {
-                    list.forceLayout()
-                }
+                view: list
             }
         }
     }

@@ -63,6 +63,10 @@ Item {
                 object: sortSlot.object
                 childDelegate: ViewParts.objectView
             }
+            RowRelease {
+                target: sortSlot.object
+                view: sortRow
+            }
         }
     }
     Item {
@@ -103,11 +107,9 @@ Item {
                 object: entrySlot.object
                 childDelegate: ViewParts.objectView
             }
-            Connections {
+            RowRelease {
                 target: entrySlot.object
-                function onAliveChanged() {
-                    grid.forceLayout()
-                }
+                view: grid
             }
         }
     }

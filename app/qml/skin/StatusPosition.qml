@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // A party position: its number, and the member's portrait with name and level,
@@ -35,7 +34,7 @@ Item {
         anchors.margins: 5
         text: slot.number ? slot.number.text : ""
         textFormat: Text.PlainText
-        color: Material.accent
+        color: Theme.accent
         font.pixelSize: 11
         font.bold: true
     }

@@ -70,11 +70,9 @@ Item {
                 object: card.object
                 childDelegate: ViewParts.objectView
             }
-            Connections {
+            RowRelease {
                 target: card.object
-                function onAliveChanged() {
-                    rosterList.forceLayout()
-                }
+                view: rosterList
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Tabiji
 
 // The rewarded video of the advertising stand-in: while it plays it covers the
@@ -38,7 +37,7 @@ Rectangle {
             radius: 56
             color: "transparent"
             border.width: 4
-            border.color: overlay.Material.accent
+            border.color: Theme.accent
             Text {
                 objectName: "videoCountdown"
                 anchors.centerIn: parent
@@ -59,7 +58,7 @@ Rectangle {
                 width: parent.width * overlay.adverts.progress
                 height: parent.height
                 radius: 3
-                color: overlay.Material.accent
+                color: Theme.accent
             }
         }
 

@@ -54,10 +54,18 @@ std::string SaveFiles::Stamp() {
   return std::string(stamp) + serial;
 }
 
+std::string SaveFiles::FreeName(const std::string& before, const std::string& after) {
+  std::string name = before + Stamp() + after;
+  // A stamp's serial runs to 1000 within a second; past that, the caller's own
+  // step reports the clash.
+  for (int tries = 1; tries < 1000 && fs::exists(name); ++tries) name = before + Stamp() + after;
+  return name;
+}
+
 std::string SaveFiles::CopyAsFound(const std::string& path) {
   fs::path db(path);
   std::string prefix = db.filename().string() + ".as-found-";
-  fs::path folder = db.parent_path() / (prefix + Stamp());
+  fs::path folder = FreeName((db.parent_path() / prefix).string());
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw SaveStoreError("cannot keep the save as found: " + ec.message());
@@ -72,7 +80,7 @@ std::string SaveFiles::CopyAsFound(const std::string& path) {
 
 std::optional<std::string> SaveFiles::MoveAside(const std::string& path) {
   if (!fs::exists(path)) return std::nullopt;
-  std::string target = path + ".damaged-" + Stamp();
+  std::string target = FreeName(path + ".damaged-");
   for (const char* suffix : COMPANIONS) {
     fs::path file(path + suffix);
     if (!fs::exists(file)) continue;
@@ -108,7 +116,7 @@ void SaveFiles::SetBackupsAside(const std::string& path) {
   fs::path folder = BackupFolder(path);
   std::error_code ec;
   if (!fs::exists(folder, ec)) return;
-  fs::rename(folder, folder.string() + "-" + Stamp(), ec);
+  fs::rename(folder, FreeName(folder.string() + "-"), ec);
   if (ec) throw SaveStoreError("cannot set the backups aside: " + ec.message());
 }
 

@@ -16,8 +16,9 @@ class SaveFiles {
   // Few copies: each is a whole save, and the newest good one is what counts.
   static constexpr int KEEP_COPIES = 3;
 
-  // A stamp of local time that sorts by name ("20261223-090000-001").
-  static std::string Stamp();
+  // `before` + a stamp + `after`, naming nothing that exists yet: another run of
+  // the game may have taken this second's first stamps.
+  static std::string FreeName(const std::string& before, const std::string& after = "");
 
   // Copies the database, its log and index into a new as-found folder, keeping
   // the newest KEEP_COPIES such folders; the folder's path.
@@ -37,6 +38,10 @@ class SaveFiles {
   static void SetBackupsAside(const std::string& path);
   // Puts `backup` in place of the save; the save found there is moved aside first.
   static void RestoreBackup(const std::string& path, const std::string& backup);
+
+ private:
+  // A stamp of local time that sorts by name ("20261223-090000-001").
+  static std::string Stamp();
 };
 
 }  // namespace engine

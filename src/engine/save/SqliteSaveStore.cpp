@@ -368,7 +368,7 @@ void SqliteSaveStore::Checkpoint() {
 
 std::optional<std::string> SqliteSaveStore::BackupCopy() {
   if (!IsFile(path_)) return std::nullopt;
-  std::string target = path_ + ".backup-" + SaveFiles::Stamp();
+  std::string target = SaveFiles::FreeName(path_ + ".backup-");
   // VACUUM INTO writes a consistent copy, the log's contents included.
   Statement s(db_, "VACUUM INTO ?1;");
   s.Bind(1, target);
@@ -383,7 +383,7 @@ std::optional<std::string> SqliteSaveStore::MakeBackup() {
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) throw SaveStoreError("save store: cannot make " + folder + ": " + ec.message());
-  std::string target = (fs::path(folder) / ("save-" + SaveFiles::Stamp() + ".db")).string();
+  std::string target = SaveFiles::FreeName((fs::path(folder) / "save-").string(), ".db");
   Statement s(db_, "VACUUM INTO ?1;");
   s.Bind(1, target);
   s.Step();

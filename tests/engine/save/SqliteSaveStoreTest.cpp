@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -380,6 +381,30 @@ TEST(SqliteSaveStoreTest, BackupsKeepTheNewestFew) {
 
   SaveFiles::RestoreBackup(path + ".other", backups.front());
   EXPECT_EQ(SqliteSaveStore(path + ".other").Read("dd?tag=st"), json(2));
+}
+
+TEST(SqliteSaveStoreTest, TwoRunsBackingUpInOneSecondKeepBothCopies) {
+  TempFolder folder;
+  std::string path = folder.File("save.db");
+  SqliteSaveStore(path).Write("dd?tag=st", 1);
+  // The other run starts from the same stamp serial as this one.
+  pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    bool kept = false;
+    try {
+      kept = SqliteSaveStore(path).MakeBackup().has_value();
+    } catch (...) {
+    }
+    ::_exit(kept ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  SqliteSaveStore store(path);
+  EXPECT_TRUE(store.MakeBackup().has_value());
+  EXPECT_EQ(SaveFiles::Backups(path).size(), 2u);
 }
 
 }  // namespace
