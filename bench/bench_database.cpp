@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/DB.h"
+#include "data/sheet/SheetFolder.h"
 #include "data/sheet/SheetLoader.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -120,21 +121,19 @@ const fs::path& ContentAt(int times) {
   return it->second;
 }
 
-// The anchor: every table's file read whole into memory, as fast as a stream
-// reads it (its size asked, then one read into a buffer kept between files).
+// The anchor: every table's file read whole into memory the way the game reads
+// it (the folder opened once, each file's size asked, then one read into a buffer
+// kept between files), and nothing more.
 void BM_ReadFiles(benchmark::State& state) {
-  const fs::path& folder = ContentAt(static_cast<int>(state.range(0)));
+  const tabiji::SheetFolder folder(ContentAt(static_cast<int>(state.range(0))));
   std::string text;
+  std::string reason;
   for (auto _ : state) {
     size_t bytes = 0;
     for (const auto& entry : ID_COLUMNS) {
-      const fs::path file = folder / (entry.first + ".tsv");
-      std::ifstream in;
-      in.rdbuf()->pubsetbuf(nullptr, 0);
-      in.open(file, std::ios::binary);
-      text.resize(static_cast<size_t>(fs::file_size(file)));
-      in.read(text.data(), static_cast<std::streamsize>(text.size()));
-      bytes += static_cast<size_t>(in.gcount());
+      if (!folder.ReadWhole(entry.first + ".tsv", text, reason))
+        state.SkipWithError(reason.c_str());
+      bytes += text.size();
       benchmark::DoNotOptimize(text.data());
     }
     benchmark::DoNotOptimize(bytes);
