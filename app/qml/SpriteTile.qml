@@ -1,5 +1,5 @@
-pragma ComponentBehavior: Bound
 import QtQuick
+import Tabiji
 
 // A sprite drawn without an image file: its emoji on a rounded tile. Used for
 // every sprite reference, so icons of items, jobs and enemies look alike.
@@ -16,16 +16,11 @@ Rectangle {
     border.width: frameColor.a > 0 ? Math.max(2, Math.min(width, height) * 0.06) : 0
     border.color: frameColor
 
-    // Made once the tile has its size: a face is loaded for every size a text
-    // takes, and a tile is laid out from nothing.
-    Repeater {
-        model: tile.emoji !== "" && tile.width > 0 && tile.height > 0 ? 1 : 0
-        Text {
-            anchors.centerIn: parent
-            text: tile.emoji
-            font.family: "Noto Color Emoji"
-            font.pixelSize: Math.max(11, Math.min(tile.width, tile.height) * 0.62)
-            textFormat: Text.PlainText
-        }
+    // Its picture is made when it is drawn, so the sizes a tile passes through
+    // while it is laid out cost nothing.
+    EmojiPicture {
+        anchors.fill: parent
+        emoji: tile.emoji
+        pixelSize: Math.max(11, Math.min(tile.width, tile.height) * 0.62)
     }
 }

@@ -46,6 +46,13 @@ void TourHand::Mouse(SceneObject* object, const QString& what, bool down, QPoint
     Check(false, "there is a view to tap at " + what);
     return;
   }
+  // Where the item is drawn: the rows and grids above it place their children when
+  // the window next draws, which a tour running frames back to back can outrun.
+  std::vector<QQuickItem*> ancestors;
+  for (QQuickItem* above = item; above != nullptr; above = above->parentItem()) {
+    ancestors.push_back(above);
+  }
+  for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) (*it)->ensurePolished();
   const QPointF at =
       item->mapToScene(QPointF(item->width() * where.x(), item->height() * where.y()));
   QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at, at,

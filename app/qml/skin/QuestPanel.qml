@@ -22,13 +22,13 @@ Item {
     }
 
     // The tab's icon, large and faint under the route, as on every main panel.
-    Text {
+    EmojiPicture {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: header.height / 2
-        text: header.tabIcon && header.tabIcon.image ? header.tabIcon.image.emoji : ""
-        textFormat: Text.PlainText
-        font.family: "Noto Color Emoji"
-        font.pixelSize: 96
+        width: 128
+        height: 128
+        emoji: header.tabIcon && header.tabIcon.image ? header.tabIcon.image.emoji : ""
+        pixelSize: 96
         opacity: 0.12
     }
 

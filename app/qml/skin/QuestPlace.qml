@@ -47,12 +47,10 @@ Item {
         border.width: 2
         border.color: "#ef6c00"
 
-        Text {
-            anchors.centerIn: parent
-            text: stop.picture ? stop.picture.emoji : ""
-            textFormat: Text.PlainText
-            font.family: "Noto Color Emoji"
-            font.pixelSize: 30
+        EmojiPicture {
+            anchors.fill: parent
+            emoji: stop.picture ? stop.picture.emoji : ""
+            pixelSize: 30
         }
     }
 
