@@ -1,9 +1,8 @@
-#include "bridge/EmojiPicture.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include "bridge/EmojiPicture.h"
 #include "engine/Log.h"
 
 namespace tabiji::app {
