@@ -119,13 +119,22 @@ class Revealer : public Component {
   GameObject& hidden_;
 };
 
-TEST(SceneTest, SettlingRunsTimelessFramesUntilNothingWaitsToStart) {
+// A scene whose first object's Start shows the hidden "later".
+struct RevealingScene {
+  RevealingScene() {
+    GameObject& later = scene.CreateObject("later");
+    later.SetActive(false);
+    later.AddComponent<Probe>(j, "later");
+    scene.CreateObject("first").AddComponent<Revealer>(later);
+  }
   Journal j;
   Scene scene;
-  GameObject& later = scene.CreateObject("later");
-  later.SetActive(false);
-  later.AddComponent<Probe>(j, "later");
-  scene.CreateObject("first").AddComponent<Revealer>(later);
+};
+
+TEST(SceneTest, SettlingRunsTimelessFramesUntilNothingWaitsToStart) {
+  RevealingScene revealing;
+  Scene& scene = revealing.scene;
+  Journal& j = revealing.j;
 
   EXPECT_EQ(scene.Settle(5), 2) << "one frame for the Revealer, one for what it showed";
   EXPECT_EQ(j, (Journal{"later.Awake", "later.OnEnable", "later.Start", "later.Update"}));
@@ -134,14 +143,9 @@ TEST(SceneTest, SettlingRunsTimelessFramesUntilNothingWaitsToStart) {
 }
 
 TEST(SceneTest, SettlingStopsAtItsLimit) {
-  Journal j;
-  Scene scene;
-  GameObject& later = scene.CreateObject("later");
-  later.SetActive(false);
-  later.AddComponent<Probe>(j, "later");
-  scene.CreateObject("first").AddComponent<Revealer>(later);
-  EXPECT_EQ(scene.Settle(1), 1);
-  EXPECT_EQ(j, (Journal{"later.Awake", "later.OnEnable"}));
+  RevealingScene revealing;
+  EXPECT_EQ(revealing.scene.Settle(1), 1);
+  EXPECT_EQ(revealing.j, (Journal{"later.Awake", "later.OnEnable"}));
 }
 
 TEST(SceneTest, InactiveObjectsWakeOnFirstActivation) {
