@@ -24,21 +24,9 @@ Flickable {
     contentWidth: Math.max(width, holder.childrenRect.x + holder.childrenRect.width)
     contentHeight: Math.max(height, holder.childrenRect.y + holder.childrenRect.height)
 
-    // The scroll bar brings in the controls' types: made once the content first
-    // overflows, so a screen that does not scroll loads none.
-    property bool overflowed: false
-    Timer {
-        id: overflowCheck
-        interval: 0
-        onTriggered: flick.overflowed = flick.overflowed
-                     || flick.height > 0 && flick.contentHeight > flick.height
-    }
-    Loader {
-        source: flick.overflowed ? "FlickScrollBar.qml" : ""
-        onLoaded: {
-            item.flickable = flick
-            item.scrolls = Qt.binding(() => flick.scrollView.vertical)
-        }
+    ScrollBarSlot {
+        flickable: flick
+        scrolls: flick.scrollView.vertical
     }
 
     function apply() {
@@ -57,14 +45,8 @@ Flickable {
     }
 
     onMovementEnded: report()
-    onContentHeightChanged: {
-        overflowCheck.restart()
-        apply()
-    }
-    onHeightChanged: {
-        overflowCheck.restart()
-        apply()
-    }
+    onContentHeightChanged: apply()
+    onHeightChanged: apply()
     Component.onCompleted: apply()
 
     Connections {

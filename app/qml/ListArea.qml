@@ -25,19 +25,8 @@ ListView {
     // Let go of the rows as soon as the content is gone, before its list empties.
     model: content.alive ? content.children : null
 
-    // The scroll bar, once the rows first overflow (it brings in the controls).
-    // Judged after the rows are laid out: while they are being made, the list
-    // guesses its height from the first ones.
-    property bool overflowed: false
-    Timer {
-        id: overflowCheck
-        interval: 0
-        onTriggered: list.overflowed = list.overflowed
-                     || list.height > 0 && list.contentHeight > list.height
-    }
-    Loader {
-        source: list.overflowed ? "FlickScrollBar.qml" : ""
-        onLoaded: item.flickable = list
+    ScrollBarSlot {
+        flickable: list
     }
 
     // The layout's padding above the first row and below the last.
@@ -90,13 +79,9 @@ ListView {
     }
 
     onMovementEnded: report()
-    onHeightChanged: {
-        overflowCheck.restart()
-        apply()
-    }
+    onHeightChanged: apply()
     // A list kept at its newest line (a log) stays there as it grows.
     onContentHeightChanged: {
-        overflowCheck.restart()
         if (scrollView.normalizedPosition.y === 0)
             apply()
     }
