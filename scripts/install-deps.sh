@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libtweeny-dev libfmt-dev
+  lld  # links the program with its code in start order (app/startup-order.txt)
   clang libfuzzer-14-dev libclang-rt-14-dev  # the fuzz targets (fuzz/) and their sanitizers
   # The desktop program (app/): Qt 6 Quick with Quick Controls, the QML modules
   # it loads at run time, Qt Multimedia for sound, the platform plugins (the
