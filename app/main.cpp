@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFont>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -28,6 +27,7 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Toggle.h"
 #include "runtime/AppOptions.h"
+#include "runtime/GameFace.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/PlayTour.h"
@@ -309,14 +309,9 @@ int main(int argc, char** argv) {
   }
 
   // Emoji in a line of text come straight from the emoji face, rather than after
-  // the system's fallback list has loaded other faces to look for them. Bold text
-  // is the regular face made heavier: the bold face would cost 3-4 MB of memory
-  // and a face load before the first frame, and looks the same at the game's sizes.
-  QFont font;
-  font.setFamilies({"Noto Sans CJK JP", "Noto Color Emoji"});
-  font.setPixelSize(14);
-  font.setStyleName("Regular");
-  QGuiApplication::setFont(font);
+  // the system's fallback list has loaded other faces to look for them.
+  QGuiApplication::setFont(
+      tabiji::app::GameFace::Load(tabiji::app::GameFace::FileIn(app.applicationDirPath())));
 
   int status = Run(app, *options, sinceStart);
   if (options->failOnWarnings && MessageCounter::Warnings() > 0) {

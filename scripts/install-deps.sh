@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libtweeny-dev libfmt-dev
+  python3-fonttools  # cuts the game's face down to the characters it shows (app/fonts/)
   lld  # links the program with its code in start order (app/startup-order.txt)
   clang libfuzzer-14-dev libclang-rt-14-dev  # the fuzz targets (fuzz/) and their sanitizers
   # The desktop program (app/): Qt 6 Quick with Quick Controls, the QML modules
@@ -16,7 +17,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qt6-multimedia-dev qml6-module-qtmultimedia libqt6svg6
-  libgl-dev libegl-dev fonts-noto-cjk fonts-noto-color-emoji
+  libgl-dev libegl-dev fontconfig fonts-noto-cjk fonts-noto-color-emoji
   sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # sounds: made, then played by Qt
 )
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace tabiji::app {
+
+// The font the whole program draws with. The build cuts the regular Japanese
+// face down to the characters the game shows (app/fonts/, written to fonts/
+// beside the program): drawing then maps a small file rather than pages all over
+// the system's 19 MB collection. Any character it lacks comes from the system's
+// face, the same glyphs, and emoji from the emoji face, so text looks as before.
+// Bold is the regular face made heavier: the bold face would cost 3-4 MB of
+// memory and a face load before the first frame, and looks the same at the
+// game's sizes.
+class GameFace {
+ public:
+  // The system faces the game's face stands in front of.
+  static constexpr char SYSTEM_FAMILY[] = "Noto Sans CJK JP";
+  static constexpr char EMOJI_FAMILY[] = "Noto Color Emoji";
+
+  // The game's face file beside a program in `programDir`.
+  static QString FileIn(const QString& programDir);
+  // Registers the face file at `path`; the font to draw with, at the game's
+  // size, with the face first when it could be read and the system faces behind.
+  static QFont Load(const QString& path);
+};
+
+}  // namespace tabiji::app
