@@ -28,6 +28,7 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Toggle.h"
 #include "runtime/AppOptions.h"
+#include "runtime/FontWarmUp.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/PlayTour.h"
@@ -42,6 +43,7 @@ Q_IMPORT_QML_PLUGIN(TabijiPlugin)
 namespace {
 
 using tabiji::app::AppOptions;
+using tabiji::app::FontWarmUp;
 using tabiji::app::MainLoop;
 using tabiji::app::MessageCounter;
 using tabiji::app::PlayTour;
@@ -300,6 +302,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationDisplayName("旅路");
   QGuiApplication::setApplicationVersion("0.1");
   QGuiApplication app(argc, argv);
+  FontWarmUp fonts;
 
   QString error;
   std::optional<AppOptions> options = AppOptions::Parse(app.arguments(), &error);
