@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -27,6 +28,7 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Toggle.h"
 #include "runtime/AppOptions.h"
+#include "runtime/FontWarmUp.h"
 #include "runtime/GameFace.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
@@ -42,6 +44,7 @@ Q_IMPORT_QML_PLUGIN(TabijiPlugin)
 namespace {
 
 using tabiji::app::AppOptions;
+using tabiji::app::FontWarmUp;
 using tabiji::app::MainLoop;
 using tabiji::app::MessageCounter;
 using tabiji::app::PlayTour;
@@ -300,6 +303,9 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationDisplayName("旅路");
   QGuiApplication::setApplicationVersion("0.1");
   QGuiApplication app(argc, argv);
+  const QString gameFace = tabiji::app::GameFace::FileIn(app.applicationDirPath());
+  const bool withGameFace = QFile::exists(gameFace);
+  FontWarmUp fonts(withGameFace ? gameFace : QString());
 
   QString error;
   std::optional<AppOptions> options = AppOptions::Parse(app.arguments(), &error);
@@ -310,8 +316,7 @@ int main(int argc, char** argv) {
 
   // Emoji in a line of text come straight from the emoji face, rather than after
   // the system's fallback list has loaded other faces to look for them.
-  QGuiApplication::setFont(
-      tabiji::app::GameFace::Load(tabiji::app::GameFace::FileIn(app.applicationDirPath())));
+  QGuiApplication::setFont(tabiji::app::GameFace::Font(withGameFace));
 
   int status = Run(app, *options, sinceStart);
   if (options->failOnWarnings && MessageCounter::Warnings() > 0) {

@@ -1,9 +1,7 @@
 #include "runtime/GameFace.h"
 
-#include <QFile>
 #include <QFontDatabase>
-
-#include "engine/Log.h"
+#include <QStringList>
 
 namespace tabiji::app {
 
@@ -11,18 +9,16 @@ QString GameFace::FileIn(const QString& programDir) {
   return programDir + "/fonts/TabijiSans-Regular.otf";
 }
 
-QFont GameFace::Load(const QString& path) {
+bool GameFace::Register(const QString& path) {
+  const int id = QFontDatabase::addApplicationFont(path);
+  if (QFontDatabase::applicationFontFamilies(id).contains(FAMILY)) return true;
+  if (id >= 0) QFontDatabase::removeApplicationFont(id);
+  return false;
+}
+
+QFont GameFace::Font(bool withFace) {
   QStringList families = {SYSTEM_FAMILY, EMOJI_FAMILY};
-  if (QFile::exists(path)) {
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList added = QFontDatabase::applicationFontFamilies(id);
-    if (added.isEmpty()) {
-      engine::Log::Warning(
-          "font", "cannot read " + path.toStdString() + "; drawing with the system's face");
-    } else {
-      families.prepend(added.first());
-    }
-  }
+  if (withFace) families.prepend(FAMILY);
   QFont font;
   font.setFamilies(families);
   font.setPixelSize(14);

@@ -15,15 +15,21 @@ namespace tabiji::app {
 // game's sizes.
 class GameFace {
  public:
+  static constexpr char FAMILY[] = "Tabiji Sans JP";
   // The system faces the game's face stands in front of.
   static constexpr char SYSTEM_FAMILY[] = "Noto Sans CJK JP";
   static constexpr char EMOJI_FAMILY[] = "Noto Color Emoji";
 
   // The game's face file beside a program in `programDir`.
   static QString FileIn(const QString& programDir);
-  // Registers the face file at `path`; the font to draw with, at the game's
-  // size, with the face first when it could be read and the system faces behind.
-  static QFont Load(const QString& path);
+  // Adds the face at `path` to the font database (on any thread, before the
+  // database is first filled, so it is filled once); false when the file is not
+  // that face.
+  static bool Register(const QString& path);
+  // The font to draw with, at the game's size: the game's face first when
+  // `withFace` (it was or is being registered), the system faces behind. A face
+  // that failed to register is passed over for the system's, the same glyphs.
+  static QFont Font(bool withFace);
 };
 
 }  // namespace tabiji::app

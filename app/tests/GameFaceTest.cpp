@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "engine/Log.h"
+#include "runtime/FontWarmUp.h"
 #include "runtime/GameFace.h"
 
 namespace tabiji::app {
@@ -21,9 +23,13 @@ const QString FACE_FILE = TABIJI_FACE_FILE;
 const QString FACE_FILE;
 #endif
 
-QFont FaceFont() {
-  static const QFont font = GameFace::Load(FACE_FILE);
-  return font;
+// The built face, registered once for every test here, as the program does.
+bool FaceRegistered() {
+  static const bool registered = [] {
+    { FontWarmUp warmUp(FACE_FILE); }
+    return QFontDatabase::families().contains(GameFace::FAMILY);
+  }();
+  return registered;
 }
 
 // `text` drawn in `family` alone (no fallback to another face), white on black.
@@ -43,34 +49,32 @@ QImage Drawn(const QString& family, const QString& text, int pixelSize, bool bol
   return image;
 }
 
-TEST(GameFaceTest, TheFontPutsTheGameFaceBeforeTheSystemFaces) {
+TEST(GameFaceTest, TheFaceRegisteredOnTheWarmUpThreadDrawsFirst) {
   if (FACE_FILE.isEmpty()) GTEST_SKIP() << "the build made no face (no fontTools)";
-  const QFont font = FaceFont();
+  ASSERT_TRUE(FaceRegistered());
+  const QFont font = GameFace::Font(true);
   EXPECT_EQ(font.families(),
-            QStringList({"Tabiji Sans JP", GameFace::SYSTEM_FAMILY, GameFace::EMOJI_FAMILY}));
+            QStringList({GameFace::FAMILY, GameFace::SYSTEM_FAMILY, GameFace::EMOJI_FAMILY}));
   EXPECT_EQ(font.pixelSize(), 14);
-  EXPECT_EQ(QFontInfo(font).family(), "Tabiji Sans JP");
+  EXPECT_EQ(QFontInfo(font).family(), GameFace::FAMILY);
   EXPECT_EQ(QFontInfo(font).styleName(), "Regular");
 }
 
-TEST(GameFaceTest, WithoutAReadableFaceTheSystemFacesDraw) {
+TEST(GameFaceTest, AFileThatIsNotTheFaceIsRefusedWithALogLine) {
   QTemporaryDir dir;
   QFile broken(dir.filePath("broken.otf"));
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("not a font");
   broken.close();
-  const QStringList system = {GameFace::SYSTEM_FAMILY, GameFace::EMOJI_FAMILY};
-  struct Case {
-    QString path;
-    int logLines;
-  };
-  for (const Case& c : {Case{dir.filePath("missing.otf"), 0}, Case{broken.fileName(), 1}}) {
+  for (const QString& path : {dir.filePath("missing.otf"), broken.fileName()}) {
+    EXPECT_FALSE(GameFace::Register(path)) << path.toStdString();
     engine::LogCapture log;
-    const QFont font = GameFace::Load(c.path);
-    EXPECT_EQ(font.families(), system) << c.path.toStdString();
-    EXPECT_EQ(font.pixelSize(), 14);
-    EXPECT_EQ(log.Count("cannot read"), c.logLines) << c.path.toStdString();
+    { FontWarmUp warmUp(path); }
+    EXPECT_EQ(log.Count("cannot read the game's face"), 1) << path.toStdString();
   }
+  EXPECT_EQ(GameFace::Font(false).families(),
+            QStringList({GameFace::SYSTEM_FAMILY, GameFace::EMOJI_FAMILY}));
+  EXPECT_EQ(GameFace::Font(false).pixelSize(), 14);
 }
 
 TEST(GameFaceTest, EveryCharacterTheShippedTextsUseIsInTheFace) {
@@ -103,7 +107,8 @@ TEST(GameFaceTest, EveryCharacterTheShippedTextsUseIsInTheFace) {
 
 TEST(GameFaceTest, TextLooksTheSameInTheFaceAsInTheSystemFace) {
   if (FACE_FILE.isEmpty()) GTEST_SKIP() << "the build made no face (no fontTools)";
-  const QString face = FaceFont().families().first();
+  ASSERT_TRUE(FaceRegistered());
+  const QString face = GameFace::FAMILY;
   QFont alone(face);
   alone.setStyleStrategy(QFont::NoFontMerging);
   ASSERT_EQ(QFontInfo(alone).family(), face) << "drawn in another face";
