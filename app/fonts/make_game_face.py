@@ -15,7 +15,7 @@ import sys
 
 from fontTools import subset
 
-TEXT_SUFFIXES = {".tsv", ".qml", ".cpp", ".h", ".js"}
+TEXT_SUFFIXES = {".tsv", ".json", ".qml", ".cpp", ".h", ".js"}
 # Characters any screen may build at run time, whether or not a file names them.
 ALWAYS = [
     (0x0020, 0x007E),  # ASCII

@@ -84,10 +84,10 @@ TEST(GameFaceTest, EveryCharacterTheShippedTextsUseIsInTheFace) {
   ASSERT_TRUE(face.isValid());
   ASSERT_TRUE(system.isValid());
   std::set<char32_t> missing;
-  // The tables, the skin and the texts the scene's code writes.
-  for (const QString& folder :
-       {QString(TABIJI_CONTENT_DIR), QString(TABIJI_APP_QML_DIR), QString(TABIJI_CODE_DIR)}) {
-    QDirIterator files(folder, {"*.tsv", "*.qml", "*.cpp"}, QDir::Files,
+  // The tables, the sprite map, the skin and the texts the scene's code writes.
+  for (const QString& folder : {QString(TABIJI_CONTENT_DIR), QString(TABIJI_ASSETS_DIR),
+                                QString(TABIJI_APP_QML_DIR), QString(TABIJI_CODE_DIR)}) {
+    QDirIterator files(folder, {"*.tsv", "*.json", "*.qml", "*.cpp"}, QDir::Files,
                        QDirIterator::Subdirectories);
     int read = 0;
     while (files.hasNext()) {
