@@ -53,6 +53,8 @@ done
 
 {
   echo "# The program's functions in the order a start runs them (scripts/startup-order.sh)."
-  awk '!seen[$0]++' "$work/functions"
+  # Callgrind marks a recursive call's frames with 'N; "(below main)" and bare
+  # addresses name no symbol.
+  sed "s/'[0-9]*$//" "$work/functions" | grep -E '^[A-Za-z_][A-Za-z0-9_.$]*$' | awk '!seen[$0]++'
 } >app/startup-order.txt
 echo "app/startup-order.txt: $(($(wc -l <app/startup-order.txt) - 1)) functions"
