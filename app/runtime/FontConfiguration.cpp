@@ -15,6 +15,7 @@ constexpr char CONFIGURATION[] = R"(<?xml version="1.0"?>
   <cachedir prefix="xdg">fontconfig</cachedir>
   <match target="pattern">
     <edit mode="append" name="antialias"><bool>true</bool></edit>
+    <edit mode="append" name="hinting"><bool>true</bool></edit>
     <edit mode="append" name="hintstyle"><const>hintslight</const></edit>
     <edit mode="append" name="lcdfilter"><const>lcddefault</const></edit>
   </match>
