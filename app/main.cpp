@@ -28,6 +28,7 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Toggle.h"
 #include "runtime/AppOptions.h"
+#include "runtime/FontConfiguration.h"
 #include "runtime/FontWarmUp.h"
 #include "runtime/GameFace.h"
 #include "runtime/MainLoop.h"
@@ -302,10 +303,13 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationName("tabiji");
   QGuiApplication::setApplicationDisplayName("旅路");
   QGuiApplication::setApplicationVersion("0.1");
+  const bool fontsConfigured = tabiji::app::FontConfiguration::Install();
   QGuiApplication app(argc, argv);
   const QString gameFace = tabiji::app::GameFace::FileIn(app.applicationDirPath());
   const bool withGameFace = QFile::exists(gameFace);
   FontWarmUp fonts(withGameFace ? gameFace : QString());
+  if (!fontsConfigured)
+    Print("the game's font configuration was refused; drawing with the system's");
 
   QString error;
   std::optional<AppOptions> options = AppOptions::Parse(app.arguments(), &error);
