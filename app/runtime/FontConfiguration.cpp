@@ -13,6 +13,11 @@ constexpr char CONFIGURATION[] = R"(<?xml version="1.0"?>
   <dir prefix="xdg">fonts</dir>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
+  <!-- The one generic family the skin names, as Debian's own rules resolve it. -->
+  <alias binding="same">
+    <family>monospace</family>
+    <prefer><family>DejaVu Sans Mono</family></prefer>
+  </alias>
   <match target="pattern">
     <edit mode="append" name="antialias"><bool>true</bool></edit>
     <edit mode="append" name="hinting"><bool>true</bool></edit>

@@ -15,12 +15,13 @@ struct Matched {
   bool antialias = false;
 };
 
-Matched Match(const char* name) {
+// `name` as `config` (the current configuration by default) resolves it.
+Matched Match(const char* name, FcConfig* config = nullptr) {
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* found = FcFontMatch(config, pattern, &result);
   Matched matched;
   FcChar8* text = nullptr;
   if (found != nullptr) {
@@ -51,6 +52,17 @@ TEST(FontConfigurationTest, TheGamesFacesAreFoundAndDrawnAsTheSystemDrawsThem) {
   const Matched text = Match("Noto Sans CJK JP:pixelsize=15");
   EXPECT_EQ(text.hintStyle, FC_HINT_SLIGHT);
   EXPECT_TRUE(text.antialias);
+}
+
+// The skin's one generic family ("monospace", the place's times) is the face the
+// system's configuration gives it, not whichever face sorts first without its rules.
+TEST(FontConfigurationTest, TheMonospaceFamilyIsTheSystemsMonospaceFace) {
+  FcConfig* system = FcInitLoadConfigAndFonts();
+  ASSERT_NE(system, nullptr);
+  const Matched expected = Match("monospace", system);
+  FcConfigDestroy(system);
+  ASSERT_TRUE(FontConfiguration::Install());
+  EXPECT_EQ(Match("monospace").family, expected.family);
 }
 
 }  // namespace
