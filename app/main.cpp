@@ -12,8 +12,11 @@
 #include <QQuickWindow>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "audio/LateAudioSystem.h"
 #include "audio/SoundModuleLoader.h"
@@ -37,6 +40,7 @@
 #include "runtime/QtPlatform.h"
 #include "runtime/SaveOpening.h"
 #include "runtime/SmokeTour.h"
+#include "runtime/StartFaces.h"
 #include "scene/GameScene.h"
 #include "ui/ImageMgr.h"
 
@@ -52,6 +56,7 @@ using tabiji::app::PlayTour;
 using tabiji::app::SaveOpening;
 using tabiji::app::SceneBridge;
 using tabiji::app::SmokeTour;
+using tabiji::app::StartFaces;
 
 // Frames of no time the game may take to fill in its start screen before it is
 // first drawn (it takes two).
@@ -70,16 +75,18 @@ void WaitFor(Sender* sender, Signal signal, int ms) {
   loop.exec();
 }
 
-// The player's save; when it cannot be opened, the save-trouble screen asks what
-// to do, until the save opens or the player quits (nullptr). A run nobody answers
-// (a frame budget, an export or import) shows the screen once, for its
-// screenshot, and stops.
-std::shared_ptr<engine::SqliteSaveStore> OpenSave(QGuiApplication& app, const AppOptions& options) {
+// The player's save, from `first` (the first try at opening it); when it cannot
+// be opened, the save-trouble screen asks what to do, until the save opens or
+// the player quits (nullptr). A run nobody answers (a frame budget, an export or
+// import) shows the screen once, for its screenshot, and stops.
+std::shared_ptr<engine::SqliteSaveStore> OpenSave(QGuiApplication& app, const AppOptions& options,
+                                                  SaveOpening::Attempt first) {
   SaveOpening opening(options.saveDir);
   const bool unattended =
       options.frames > 0 || !options.exportFile.isEmpty() || !options.importFile.isEmpty();
+  std::optional<SaveOpening::Attempt> attempt = std::move(first);
   for (;;) {
-    if (auto store = opening.Open()) return store;
+    if (auto store = opening.Open(std::exchange(attempt, std::nullopt))) return store;
     Print("cannot open the save: " + opening.detail());
     app.setQuitOnLastWindowClosed(false);
     QQmlApplicationEngine qml;
@@ -123,6 +130,8 @@ int Transfer(engine::SqliteSaveStore& store, const AppOptions& options) {
 // The window made from `component`, once its types have loaded; null, with the
 // reason printed, when it cannot be made.
 std::unique_ptr<QQuickWindow> MakeWindow(QQmlComponent& component) {
+  // While the window's types still load on the QML thread: its text's faces.
+  StartFaces::Load();
   if (component.isLoading()) WaitFor(&component, &QQmlComponent::statusChanged, 30000);
   std::unique_ptr<QObject> root(component.isReady() ? component.create() : nullptr);
   if (root == nullptr) {
@@ -139,13 +148,17 @@ std::unique_ptr<QQuickWindow> MakeWindow(QQmlComponent& component) {
 }
 
 int Run(QGuiApplication& app, const AppOptions& options, const QElapsedTimer& sinceStart) {
-  // The window's types load on the QML engine's own thread while the game is
-  // opened and built here.
+  // The save opens on a thread of its own while the QML engine is made here (a
+  // first launch spends that time making the save's file, mostly waiting on the
+  // disk); the window's types load on the engine's thread while the game is
+  // built here.
+  std::future<SaveOpening::Attempt> saveOpened =
+      std::async(std::launch::async, SaveOpening::Try, options.saveDir);
   auto qml = std::make_unique<QQmlApplicationEngine>();
   auto* mainWindow = new QQmlComponent(qml.get(), qml.get());
   mainWindow->loadUrl(QUrl("qrc:/Tabiji/Main.qml"), QQmlComponent::Asynchronous);
 
-  std::shared_ptr<engine::SqliteSaveStore> store = OpenSave(app, options);
+  std::shared_ptr<engine::SqliteSaveStore> store = OpenSave(app, options, saveOpened.get());
   if (store == nullptr) return 1;
   if (!options.exportFile.isEmpty() || !options.importFile.isEmpty()) {
     return Transfer(*store, options);

@@ -36,21 +36,32 @@ QString MessageFor(engine::SaveStoreError::Kind kind) {
 SaveOpening::SaveOpening(QString saveDirFlag, QObject* parent)
     : QObject(parent), saveDirFlag_(std::move(saveDirFlag)) {}
 
-std::shared_ptr<engine::SqliteSaveStore> SaveOpening::Open() {
+SaveOpening::Attempt SaveOpening::Try(const QString& saveDirFlag) {
+  const std::string flag = saveDirFlag.toStdString();
+  try {
+    engine::SaveLocation::ResolveFolder(flag);
+    const std::string path =
+        engine::SaveLocation::DatabasePath(engine::SaveLocation::FolderFor(flag));
+    return {std::make_shared<engine::SqliteSaveStore>(path), std::nullopt};
+  } catch (const engine::SaveStoreError& e) {
+    return {nullptr, e};
+  }
+}
+
+std::shared_ptr<engine::SqliteSaveStore> SaveOpening::Open(std::optional<Attempt> attempt) {
   folder_ = engine::SaveLocation::FolderFor(saveDirFlag_.toStdString());
   path_ = engine::SaveLocation::DatabasePath(folder_);
-  try {
-    engine::SaveLocation::ResolveFolder(saveDirFlag_.toStdString());
-    auto store = std::make_shared<engine::SqliteSaveStore>(path_);
+  if (!attempt) attempt = Try(saveDirFlag_);
+  if (attempt->store != nullptr) {
     message_.clear();
     detail_.clear();
     emit changed();
-    return store;
-  } catch (const engine::SaveStoreError& e) {
-    engine::Log::Error("app", std::string("the save cannot be opened: ") + e.what());
-    message_ = MessageFor(e.kind());
-    detail_ = QString::fromStdString(e.what());
+    return attempt->store;
   }
+  const engine::SaveStoreError& e = *attempt->error;
+  engine::Log::Error("app", std::string("the save cannot be opened: ") + e.what());
+  message_ = MessageFor(e.kind());
+  detail_ = QString::fromStdString(e.what());
   emit changed();
   return nullptr;
 }

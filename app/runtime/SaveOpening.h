@@ -30,10 +30,20 @@ class SaveOpening : public QObject {
   Q_PROPERTY(QString backupTime READ backupTime NOTIFY changed)
 
  public:
+  // One try at opening the save in the folder `saveDirFlag` names: the store, or
+  // why it could not be opened. It touches no SaveOpening, so the program makes
+  // its first try on a thread of its own while it starts.
+  struct Attempt {
+    std::shared_ptr<engine::SqliteSaveStore> store;
+    std::optional<engine::SaveStoreError> error;
+  };
+  static Attempt Try(const QString& saveDirFlag);
+
   explicit SaveOpening(QString saveDirFlag, QObject* parent = nullptr);
 
-  // The store, or nullptr with the reason in message() and detail().
-  std::shared_ptr<engine::SqliteSaveStore> Open();
+  // The store, or nullptr with the reason in message() and detail(): from
+  // `attempt` when given (a try made already), else from a try made now.
+  std::shared_ptr<engine::SqliteSaveStore> Open(std::optional<Attempt> attempt = std::nullopt);
 
   QString message() const { return message_; }
   // The technical reason, small print for a report.

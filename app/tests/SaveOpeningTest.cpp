@@ -4,6 +4,7 @@
 #include <QString>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "engine/Log.h"
 #include "engine/save/SaveFiles.h"
@@ -52,6 +53,25 @@ TEST_F(SaveOpeningTest, ADamagedSaveOffersItsBackupAndKeepsTheDamagedFile) {
     kept = kept || entry.path().filename().string().find(".damaged-") != std::string::npos;
   }
   EXPECT_TRUE(kept);
+}
+
+// The program's first try is made on another thread before the screen exists:
+// handed over, it reads as a try made on the spot, with one log line.
+TEST_F(SaveOpeningTest, ATryMadeEarlierIsTakenAsItsOwn) {
+  SaveOpening opening(Flag());
+  auto made = std::async(std::launch::async, SaveOpening::Try, Flag()).get();
+  ASSERT_NE(made.store, nullptr);
+  made.store->Write("dd?tag=my", 5);
+  made.store.reset();
+  EXPECT_EQ(opening.Open(SaveOpening::Try(Flag()))->Read("dd?tag=my"), nlohmann::json(5));
+
+  std::ofstream(Db(), std::ios::trunc) << "no longer a database";
+  SaveOpening::Attempt damaged = std::async(std::launch::async, SaveOpening::Try, Flag()).get();
+  EXPECT_EQ(damaged.store, nullptr);
+  EXPECT_EQ(log_.Count("cannot be opened"), 0) << "told when it is taken";
+  EXPECT_EQ(opening.Open(std::move(damaged)), nullptr);
+  EXPECT_EQ(opening.message(), "セーブデータが壊れているため、読み込めませんでした。");
+  EXPECT_EQ(log_.Count("cannot be opened"), 1);
 }
 
 TEST_F(SaveOpeningTest, ANewerSaveCanBeSetAsideForANewGame) {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 LogLevel g_printLevel = LogLevel::Info;
+// Lines may come from the program's helper threads (the save opened early).
+std::mutex g_writing;
 
 std::vector<LogCapture*>& Captures() {
   static std::vector<LogCapture*> captures;
@@ -30,6 +33,7 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view channel, std::string_view message) {
+  const std::lock_guard<std::mutex> lock(g_writing);
   bool print = level >= g_printLevel;
   auto& captures = Captures();
   if (!captures.empty()) {
@@ -53,10 +57,12 @@ LogLevel Log::PrintLevel() {
 }
 
 LogCapture::LogCapture(bool alsoPrint) : alsoPrint_(alsoPrint) {
+  const std::lock_guard<std::mutex> lock(g_writing);
   Captures().push_back(this);
 }
 
 LogCapture::~LogCapture() {
+  const std::lock_guard<std::mutex> lock(g_writing);
   auto& captures = Captures();
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
