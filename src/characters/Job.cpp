@@ -62,7 +62,7 @@ engine::SpriteRef Job::GetSprite() const {
 }
 
 std::string Job::ToString(std::string_view) const {
-  return name + " Equip:" + std::to_string(equippableCategory.size()) +
+  return std::string(name) + " Equip:" + std::to_string(equippableCategory.size()) +
          " ExpMulti:" + std::to_string(expMulti);
 }
 

@@ -27,7 +27,8 @@ class Job {
   int32_t rarity = 0;
   // The table's column is not used: every job levels at the same pace.
   int32_t expMulti = 1;
-  std::string name;
+  // Views the job table's text (see DB).
+  std::string_view name;
   int32_t damageEffectId = 0;
   // Carried, read by no rule.
   int32_t rank = 0;

@@ -129,7 +129,7 @@ void DB::Init() {
   placeIndex_ = IdIndex(places);
   placeUnlocks.reserve(placeLvRows.size());
   for (const auto& row : placeLvRows) {
-    if (row._uid > 0) placeUnlocks.emplace_back(row);
+    if (row._uid > 0) placeUnlocks.emplace_back(row, texts_);
   }
   hires.reserve(hireRows.size());
   for (const auto& row : hireRows) hires.emplace_back(row, *this);
@@ -391,7 +391,7 @@ std::string DB::SearchRecipePlace(int32_t smithId) const {
   for (const PlaceUnlock& u : placeUnlocks) {
     if (u.kind != PlaceUnlock::Kind::Smith || u.val != smithId) continue;
     for (const Place& p : places) {
-      if (p.id == u.placeId) return p.name + " " + u.title;
+      if (p.id == u.placeId) return std::string(p.name).append(" ").append(u.title);
     }
     break;
   }

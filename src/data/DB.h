@@ -15,6 +15,7 @@
 #include "data/IdIndex.h"
 #include "data/Recipe.h"
 #include "data/Shop.h"
+#include "data/TextArena.h"
 #include "items/Affix.h"
 #include "items/EquipBase.h"
 #include "items/IEquipRecords.h"
@@ -35,6 +36,10 @@ class Player;
 // when the list is empty). Records are shared by pointer for the scene's life;
 // the lists never change size after Init. Three pieces of player progress live on
 // the records: a place's `point`, an unlock's `unlocked`, a recipe's `generateNum`.
+// The records' texts are views, of the text the tables beside the database keep or
+// of the database's own: they stay valid while the database lives, so long as its
+// tables are not cleared (the database and its tables share one object and go
+// together). A record copied out of the database must not outlive it.
 class DB : public SingletonComponent<DB>, public IEquipRecords {
  public:
   // Always craftable, whatever smithies are open.
@@ -119,6 +124,8 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<int32_t> lvNeedExps;
   std::vector<Gather> gathers;
   std::vector<IngredientBase> ingredientBases;
+  // Texts the records view that no table holds as they stand.
+  TextArena texts_;
 
   static int64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
   IdIndex jobIndex_;

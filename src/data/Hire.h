@@ -15,7 +15,8 @@ struct HireDBRow;
 class Hire {
  public:
   int32_t id = 0;
-  std::string name;
+  // Views the hiring table's text (see DB).
+  std::string_view name;
   int32_t price = 0;
   // The highest value each of the recruit's attributes can take.
   int32_t attribute = 0;

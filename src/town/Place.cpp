@@ -87,7 +87,7 @@ std::vector<int32_t> Place::CalcAverageEnemyPower(const Attribute& enemyAttribut
 }
 
 std::string Place::ToString(std::string_view) const {
-  return name;
+  return std::string(name);
 }
 
 }  // namespace tabiji

@@ -399,7 +399,7 @@ TEST_F(WavesTest, TheLastWaveFollowsTheBossType) {
 }
 
 TEST_F(WavesTest, AMissingBossIsLoggedAndTheOrdinaryEnemiesMoveUp) {
-  place.bossId.clear();
+  place.bossId = {};
   for (auto [type, size] : {std::pair{Place::BossType::BOSS_2ENEMY, size_t{2}},
                             std::pair{Place::BossType::BOSS_OONLY, size_t{1}}}) {
     place.bossType = type;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/sheet/SheetNumber.h"
 #include "data/sheet/SheetStore.h"
 
 namespace tabiji {
@@ -18,11 +19,16 @@ namespace tabiji {
 // items are kept in `store`.
 class SheetCell {
  public:
-  static void Read(std::string_view columnId, std::string_view cell, int32_t& out);
+  // Ints and texts are most of a sheet's cells: their common forms are read in line.
+  static void Read(std::string_view columnId, std::string_view cell, int32_t& out) {
+    if (!SheetNumber::ReadInt(cell, out)) LogFailure(columnId, cell, "int");
+  }
   static void Read(std::string_view columnId, std::string_view cell, float& out);
   static void Read(std::string_view columnId, std::string_view cell, bool& out);
   // A text is a view of `cell`, trimmed.
-  static void Read(std::string_view columnId, std::string_view cell, std::string_view& out);
+  static void Read(std::string_view, std::string_view cell, std::string_view& out) {
+    out = Trim(cell);
+  }
   static void Read(std::string_view columnId, std::string_view cell, std::span<const int32_t>& out,
                    SheetStore& store);
   static void Read(std::string_view columnId, std::string_view cell,
@@ -38,7 +44,17 @@ class SheetCell {
   static std::string Text(std::span<const std::string_view> value);
 
   // Removes white space (as Unicode counts it, ideographic space included) at both ends.
-  static std::string_view Trim(std::string_view text);
+  static std::string_view Trim(std::string_view text) {
+    // Most cells begin and end with a printable ASCII character: nothing to trim.
+    const auto printable = [](char c) { return c > ' ' && c < '\x7F'; };
+    if (!text.empty() && printable(text.front()) && printable(text.back())) return text;
+    return TrimWhite(text);
+  }
+
+ private:
+  static std::string_view TrimWhite(std::string_view text);
+  // The error line of a cell that does not convert to `type`.
+  static void LogFailure(std::string_view columnId, std::string_view text, std::string_view type);
 };
 
 }  // namespace tabiji
