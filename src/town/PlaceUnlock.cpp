@@ -39,7 +39,7 @@ PlaceUnlock::PlaceUnlock(const PlaceLvDBRow& row, TextArena& texts)
       val(row._val),
       kind(GetKindByStr(row._kind)) {
   // Most descriptions have nothing to fill in and are viewed as they stand.
-  if (desc.find_first_of("{}") != std::string_view::npos) {
+  if (desc.find('{') != std::string_view::npos || desc.find('}') != std::string_view::npos) {
     FormatDesc(row._desc, val, texts.Scratch());
     desc = texts.Keep(texts.Scratch());
   }
