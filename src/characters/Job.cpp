@@ -8,7 +8,7 @@
 
 namespace tabiji {
 
-Job::Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills)
+Job::Job(const JobDBRow& row, std::span<const Skill* const> allSkills)
     : id(row._uid),
       imageId(row._imgId),
       name(row._name),

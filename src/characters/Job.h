@@ -41,7 +41,7 @@ class Job {
   Job() = default;
   // `allSkills` in skill-table order; those whose jobId is the row's id become
   // the job's skills (the whole skill list or only this job's both do).
-  Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills);
+  Job(const JobDBRow& row, std::span<const Skill* const> allSkills);
 
   // Skills learnt by level `lv`, in the job's skill order.
   std::vector<const Skill*> EnableSkills(int32_t lv) const;

@@ -97,18 +97,26 @@ void DB::Init() {
   skills.reserve(skillRows.size());
   for (const auto& row : skillRows) skills.emplace_back(row);
   skillIndex_ = IdIndex(skills);
-  // Each job id's skills in skill order, kept at the first job row of that id (rows
-  // sharing an id get the same skills).
+  // Each job id's skills in skill order, in one list sorted by the first job row of
+  // that id (rows sharing an id get the same skills): counted, then placed.
   const IdIndex jobRowIndex(jobRows, [](const JobDBRow& row) { return row._uid; });
-  std::vector<std::vector<const Skill*>> skillsOfJobRow(jobRows.size());
+  std::vector<size_t> runStart(jobRows.size() + 1, 0);
   for (const Skill& s : skills) {
-    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) {
-      skillsOfJobRow[*at].push_back(&s);
-    }
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) ++runStart[*at + 1];
+  }
+  for (size_t j = 1; j < runStart.size(); ++j) runStart[j] += runStart[j - 1];
+  skillsByJob_.resize(runStart.back());
+  std::vector<size_t> placed(runStart.begin(), runStart.end() - 1);
+  for (const Skill& s : skills) {
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId))
+      skillsByJob_[placed[*at]++] = &s;
   }
   jobs.reserve(jobRows.size());
   for (const auto& row : jobRows) {
-    if (!row._name.empty()) jobs.emplace_back(row, skillsOfJobRow[*jobRowIndex.Find(row._uid)]);
+    if (row._name.empty()) continue;
+    const size_t at = *jobRowIndex.Find(row._uid);
+    jobs.emplace_back(row, std::span<const Skill* const>(skillsByJob_)
+                               .subspan(runStart[at], runStart[at + 1] - runStart[at]));
   }
   jobIndex_ = IdIndex(jobs);
   equipBases.reserve(equipmentRows.size());
@@ -134,8 +142,13 @@ void DB::Init() {
   hires.reserve(hireRows.size());
   for (const auto& row : hireRows) hires.emplace_back(row, *this);
   hireIndex_ = IdIndex(hires);
+  shownEquips_ = std::make_shared<Equip[]>(shopRows.size() + recipeRows.size());
+  size_t shown = 0;
+  const auto nextShown = [this, &shown] {
+    return std::shared_ptr<Equip>(shownEquips_, &shownEquips_[shown++]);
+  };
   shops.reserve(shopRows.size());
-  for (const auto& row : shopRows) shops.emplace_back(row, *this);
+  for (const auto& row : shopRows) shops.emplace_back(row, *this, nextShown());
   gathers.reserve(gatherRows.size());
   for (const auto& row : gatherRows) gathers.emplace_back(row);
   gatherIndex_ = IdIndex(gathers);
@@ -147,7 +160,7 @@ void DB::Init() {
   ingredientIdIndex_ = IdIndex(ingredientBases);
   recipes.reserve(recipeRows.size());
   for (const auto& row : recipeRows) {
-    if (row._targetId != 0) recipes.emplace_back(row, *this);
+    if (row._targetId != 0) recipes.emplace_back(row, *this, nextShown());
   }
   playerNameList.reserve(playerNameRows.size());
   for (const auto& row : playerNameRows) playerNameList.emplace_back(row._name);

@@ -126,6 +126,10 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<IngredientBase> ingredientBases;
   // Texts the records view that no table holds as they stand.
   TextArena texts_;
+  // The items recipes and shops show, made in one piece; each record shares it.
+  std::shared_ptr<Equip[]> shownEquips_;
+  // Every job's skills, job after job, in skill order; each job views its run.
+  std::vector<const Skill*> skillsByJob_;
 
   static int64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
   IdIndex jobIndex_;

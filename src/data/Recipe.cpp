@@ -9,9 +9,10 @@
 
 namespace tabiji {
 
-Recipe::Recipe(const RecipeDBRow& row, const DB& db)
+Recipe::Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> shown)
     : id(row._uid), rank(row._rank), smithId(row._smithId) {
-  equip = std::make_shared<Equip>(db.FindEquipBase(row._targetId));
+  *shown = Equip(db.FindEquipBase(row._targetId));
+  equip = std::move(shown);
   ingredients.reserve(row._ings.size());
   // Positions advance for every name, found or not, so amounts stay matched.
   for (size_t i = 0; i < row._ings.size(); ++i) {

@@ -26,7 +26,8 @@ class Recipe {
   int32_t smithId = 0;
   std::vector<Ingredient> ingredients;
 
-  Recipe(const RecipeDBRow& row, const DB& db);
+  // `shown` is the item to show as the product, set here to the recipe's template.
+  Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> shown);
 
   // 1 to 4, rising with the craft count.
   int32_t BoostByGenerateNum() const;

@@ -23,7 +23,8 @@ class Shop {
   int32_t price = 0;
 
   Shop() = default;
-  Shop(const ShopDBRow& row, const DB& db);
+  // `shown` becomes the item on sale when the row sells one.
+  Shop(const ShopDBRow& row, const DB& db, std::shared_ptr<Equip> shown);
 };
 
 }  // namespace tabiji

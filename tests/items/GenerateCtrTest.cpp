@@ -318,7 +318,7 @@ TEST_F(CraftingTest, BadRecipesAreRefusedWithoutSpending) {
     row._targetId = 1;
     row._ings = c.kinds;
     row._ingNums = c.amounts;
-    sword = Recipe(row, db);
+    sword = Recipe(row, db, std::make_shared<Equip>());
     Own(kept, 5);
     const auto before = InMemory();
     Screen().Open();
