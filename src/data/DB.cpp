@@ -129,7 +129,10 @@ void DB::Init() {
     if (!row._kind.empty()) enemyKinds.emplace_back(row, *this);
   }
   enemyKindIndex_.reserve(enemyKinds.size());
-  for (size_t i = 0; i < enemyKinds.size(); ++i) enemyKindIndex_.emplace(enemyKinds[i].kind, i);
+  for (size_t i = 0; i < enemyKinds.size(); ++i)
+    enemyKindIndex_.emplace_back(enemyKinds[i].kind, i);
+  // By string, then position: of kinds sharing a string the first comes first.
+  std::sort(enemyKindIndex_.begin(), enemyKindIndex_.end());
   places.reserve(placeRows.size());
   for (const auto& row : placeRows) {
     if (row._uid != 0) places.emplace_back(row);
@@ -203,8 +206,10 @@ const Place* DB::FindPlace(int32_t id) const {
 }
 
 const EnemyKind* DB::FindEnemyKindByString(const std::string& str) const {
-  if (auto it = enemyKindIndex_.find(str);
-      it != enemyKindIndex_.end() && it->second < enemyKinds.size()) {
+  const auto it =
+      std::lower_bound(enemyKindIndex_.begin(), enemyKindIndex_.end(), std::string_view(str),
+                       [](const auto& entry, std::string_view key) { return entry.first < key; });
+  if (it != enemyKindIndex_.end() && it->first == str && it->second < enemyKinds.size()) {
     return &enemyKinds[it->second];
   }
   LogError("Not found kind:" + str);

@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/Job.h"
@@ -140,7 +141,8 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   IdIndex gatherIndex_;
   IdIndex placeIndex_;
   IdIndex ingredientIdIndex_;
-  std::unordered_map<std::string, size_t> enemyKindIndex_;
+  // Each kind string with the position of its first kind, sorted by the string.
+  std::vector<std::pair<std::string_view, size_t>> enemyKindIndex_;
   IdIndex ingredientIndex_;
 };
 
