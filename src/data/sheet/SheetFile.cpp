@@ -135,7 +135,7 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
 
 bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
                      std::span<const std::string_view> columnIds, const RowHandler& onRow,
-                     std::string& text, const SizeHandler& onSize) {
+                     std::string& text, const SizeHandler& onSize, const LinesHandler& onLines) {
   const auto file = [&] { return (folder.Path() / name).string(); };
   std::string reason;
   if (!folder.ReadWhole(name, text, reason)) {
@@ -175,6 +175,14 @@ bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
   }
 
   if (onSize) onSize(CountLineFeeds(body) + 1);
+
+  // Cells in the columns' own order: the lines are read where they stand.
+  bool inOrder = onLines && cells.size() == columnIds.size() + 1;
+  for (size_t h = 1; inOrder && h < cells.size(); ++h) inOrder = slotOf[h] == h;
+  if (inOrder) {
+    onLines(lines.Rest());
+    return true;
+  }
 
   // The rows, in one pass over the rest of the text: each cell goes to its slot as its
   // tab or line end is met; at a line end the row is handed on unless the line is blank.
