@@ -228,13 +228,15 @@ const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
 }
 
 const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
+  // No base has a kind outside the enumeration, and its key would be another's.
+  if (static_cast<uint32_t>(kind) >= 16) return nullptr;
   const std::optional<size_t> at = ingredientIndex_.Find(IngredientKey(rank, kind));
   return at ? &ingredientBases[*at] : nullptr;
 }
 
 int64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {
-  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32) |
-                              static_cast<uint32_t>(static_cast<int32_t>(kind)));
+  // Kinds are below 16: one key per pair, and a short run of keys for a few ranks.
+  return static_cast<int64_t>(rank) * 16 + static_cast<int32_t>(kind);
 }
 
 std::vector<const Shop*> DB::FindShopItemsById(int32_t id) const {
