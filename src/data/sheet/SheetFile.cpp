@@ -46,6 +46,7 @@ class Lines {
 // The cells of `line`, split at every tab, in one pass over it.
 void SplitTabs(std::string_view line, std::vector<std::string_view>& cells) {
   cells.clear();
+  cells.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
   const char* start = line.data();
   const char* const end = start + line.size();
   for (const char* c = start; c != end; ++c) {
