@@ -162,8 +162,11 @@ void DB::Init() {
   });
   ingredientIdIndex_ = IdIndex(ingredientBases);
   recipes.reserve(recipeRows.size());
+  size_t materials = 0;
+  for (const auto& row : recipeRows) materials += row._targetId != 0 ? row._ings.size() : 0;
+  recipeMaterials_.reserve(materials);
   for (const auto& row : recipeRows) {
-    if (row._targetId != 0) recipes.emplace_back(row, *this, nextShown());
+    if (row._targetId != 0) recipes.emplace_back(row, *this, nextShown(), recipeMaterials_);
   }
   playerNameList.reserve(playerNameRows.size());
   for (const auto& row : playerNameRows) playerNameList.emplace_back(row._name);

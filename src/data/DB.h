@@ -129,6 +129,8 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   TextArena texts_;
   // The items recipes and shops show, made in one piece; each record shares it.
   std::shared_ptr<Equip[]> shownEquips_;
+  // Every recipe's materials, recipe after recipe; each recipe views its run.
+  std::vector<Ingredient> recipeMaterials_;
   // Every job's skills, job after job, in skill order; each job views its run.
   std::vector<const Skill*> skillsByJob_;
 

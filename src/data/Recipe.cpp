@@ -9,11 +9,16 @@
 
 namespace tabiji {
 
-Recipe::Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> shown)
+Recipe::Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> shown,
+               std::vector<Ingredient>& materials)
     : id(row._uid), rank(row._rank), smithId(row._smithId) {
   *shown = Equip(db.FindEquipBase(row._targetId));
   equip = std::move(shown);
-  ingredients.reserve(row._ings.size());
+  if (materials.capacity() - materials.size() < row._ings.size()) {
+    engine::Log::Error("data", fmt::format("Recipe {} has no room for its materials", id));
+    return;
+  }
+  const size_t first = materials.size();
   // Positions advance for every name, found or not, so amounts stay matched.
   for (size_t i = 0; i < row._ings.size(); ++i) {
     const IngredientBase* base =
@@ -26,8 +31,9 @@ Recipe::Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> show
     if (i >= row._ingNums.size()) {
       engine::Log::Error("data", fmt::format("Recipe {} has no amount for {}", id, row._ings[i]));
     }
-    ingredients.emplace_back(base, amount);
+    materials.emplace_back(base, amount);
   }
+  ingredients = std::span<const Ingredient>(materials).subspan(first);
 }
 
 int32_t Recipe::BoostByGenerateNum() const {
