@@ -49,9 +49,10 @@ class Place {
   // Base adventure length in minutes.
   int32_t clearMin = 0;
   // Enemy level per difficulty.
-  std::vector<int32_t> elvs;
+  // This list and enemyImgs view the place table's (see DB).
+  std::span<const int32_t> elvs;
   int32_t enemyKind = 0;
-  std::vector<int32_t> enemyImgs;
+  std::span<const int32_t> enemyImgs;
   // The boss's enemy kind string.
   std::string_view bossId;
   BossType bossType = BossType::NOBOSS_3ENEMY;
