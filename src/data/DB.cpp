@@ -65,6 +65,15 @@ const std::vector<typename Table::RowType>& RowsOf(const engine::GameObject& own
   return table->Rows;
 }
 
+// How many items the list column `column` holds over all `rows`: room enough for
+// the records' runs of them.
+template <class Row, class List>
+size_t TotalSize(const std::vector<Row>& rows, List Row::*column) {
+  size_t total = 0;
+  for (const Row& row : rows) total += (row.*column).size();
+  return total;
+}
+
 }  // namespace
 
 void DB::Init() {
@@ -125,8 +134,9 @@ void DB::Init() {
   }
   equipBaseIndex_ = IdIndex(equipBases);
   enemyKinds.reserve(enemyRows.size());
+  enemySkills_.reserve(TotalSize(enemyRows, &EnemyDBRow::_skillIds));
   for (const auto& row : enemyRows) {
-    if (!row._kind.empty()) enemyKinds.emplace_back(row, *this);
+    if (!row._kind.empty()) enemyKinds.emplace_back(row, *this, enemySkills_);
   }
   enemyKindIndex_.reserve(enemyKinds.size());
   for (size_t i = 0; i < enemyKinds.size(); ++i)
@@ -143,7 +153,8 @@ void DB::Init() {
     if (row._uid > 0) placeUnlocks.emplace_back(row, texts_);
   }
   hires.reserve(hireRows.size());
-  for (const auto& row : hireRows) hires.emplace_back(row, *this);
+  hireJobs_.reserve(TotalSize(hireRows, &HireDBRow::_jobIds));
+  for (const auto& row : hireRows) hires.emplace_back(row, *this, hireJobs_);
   hireIndex_ = IdIndex(hires);
   shownEquips_ = std::make_shared<Equip[]>(shopRows.size() + recipeRows.size());
   size_t shown = 0;
@@ -153,7 +164,8 @@ void DB::Init() {
   shops.reserve(shopRows.size());
   for (const auto& row : shopRows) shops.emplace_back(row, *this, nextShown());
   gathers.reserve(gatherRows.size());
-  for (const auto& row : gatherRows) gathers.emplace_back(row);
+  gatherKinds_.reserve(TotalSize(gatherRows, &GatherDBRow::_ingredients));
+  for (const auto& row : gatherRows) gathers.emplace_back(row, gatherKinds_);
   gatherIndex_ = IdIndex(gathers);
   ingredientBases.reserve(ingredientRows.size());
   for (const auto& row : ingredientRows) ingredientBases.emplace_back(row);
@@ -162,9 +174,7 @@ void DB::Init() {
   });
   ingredientIdIndex_ = IdIndex(ingredientBases);
   recipes.reserve(recipeRows.size());
-  size_t materials = 0;
-  for (const auto& row : recipeRows) materials += row._targetId != 0 ? row._ings.size() : 0;
-  recipeMaterials_.reserve(materials);
+  recipeMaterials_.reserve(TotalSize(recipeRows, &RecipeDBRow::_ings));
   for (const auto& row : recipeRows) {
     if (row._targetId != 0) recipes.emplace_back(row, *this, nextShown(), recipeMaterials_);
   }

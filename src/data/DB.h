@@ -129,8 +129,11 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   TextArena texts_;
   // The items recipes and shops show, made in one piece; each record shares it.
   std::shared_ptr<Equip[]> shownEquips_;
-  // Every recipe's materials, recipe after recipe; each recipe views its run.
+  // Lists of the records' lists, record after record; each record views its run.
   std::vector<Ingredient> recipeMaterials_;
+  std::vector<const Skill*> enemySkills_;
+  std::vector<const Job*> hireJobs_;
+  std::vector<Ingredient::Kind> gatherKinds_;
   // Every job's skills, job after job, in skill order; each job views its run.
   std::vector<const Skill*> skillsByJob_;
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/DB.h"
+#include "data/KeptRun.h"
 #include "data/sheet/RecipeDB.h"
 #include "engine/Log.h"
 #include "items/Equip.h"
@@ -14,26 +15,22 @@ Recipe::Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> show
     : id(row._uid), rank(row._rank), smithId(row._smithId) {
   *shown = Equip(db.FindEquipBase(row._targetId));
   equip = std::move(shown);
-  if (materials.capacity() - materials.size() < row._ings.size()) {
-    engine::Log::Error("data", fmt::format("Recipe {} has no room for its materials", id));
-    return;
-  }
-  const size_t first = materials.size();
-  // Positions advance for every name, found or not, so amounts stay matched.
-  for (size_t i = 0; i < row._ings.size(); ++i) {
-    const IngredientBase* base =
-        db.FindIngredientBase(rank, Ingredient::GetKindByStr(row._ings[i]));
-    if (base == nullptr) {
-      engine::Log::Error("data", "Error not found recipe:" + std::to_string(id));
-      continue;
+  ingredients = AddRun(materials, row._ings.size(), "Recipe", id, [&](auto& kept) {
+    // Positions advance for every name, found or not, so amounts stay matched.
+    for (size_t i = 0; i < row._ings.size(); ++i) {
+      const IngredientBase* base =
+          db.FindIngredientBase(rank, Ingredient::GetKindByStr(row._ings[i]));
+      if (base == nullptr) {
+        engine::Log::Error("data", "Error not found recipe:" + std::to_string(id));
+        continue;
+      }
+      int32_t amount = i < row._ingNums.size() ? row._ingNums[i] : 0;
+      if (i >= row._ingNums.size()) {
+        engine::Log::Error("data", fmt::format("Recipe {} has no amount for {}", id, row._ings[i]));
+      }
+      kept.emplace_back(base, amount);
     }
-    int32_t amount = i < row._ingNums.size() ? row._ingNums[i] : 0;
-    if (i >= row._ingNums.size()) {
-      engine::Log::Error("data", fmt::format("Recipe {} has no amount for {}", id, row._ings[i]));
-    }
-    materials.emplace_back(base, amount);
-  }
-  ingredients = std::span<const Ingredient>(materials).subspan(first);
+  });
 }
 
 int32_t Recipe::BoostByGenerateNum() const {

@@ -181,7 +181,7 @@ TEST_F(DBTest, LookupsFallBackToTheFirstRecordWithALogLine) {
 
 TEST_F(DBTest, RecordsBuiltByTheDatabase) {
   const Gather& g = db_->AllGathers()[0];
-  EXPECT_EQ(g.ingredientKinds,
+  EXPECT_EQ(std::vector<Ingredient::Kind>(g.ingredientKinds.begin(), g.ingredientKinds.end()),
             (std::vector<Ingredient::Kind>{Ingredient::Kind::Weapon, Ingredient::Kind::General1,
                                            Ingredient::Kind::Unknown}));
   auto wares = db_->FindShopItemsById(1);
