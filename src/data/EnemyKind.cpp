@@ -1,7 +1,5 @@
 #include "data/EnemyKind.h"
 
-#include <string>
-
 #include "data/DB.h"
 #include "data/KeptRun.h"
 #include "data/sheet/EnemyDB.h"

@@ -1,7 +1,5 @@
 #include "data/Gather.h"
 
-#include <string>
-
 #include "data/KeptRun.h"
 #include "data/sheet/GatherDB.h"
 
