@@ -37,10 +37,10 @@ class Player;
 // when the list is empty). Records are shared by pointer for the scene's life;
 // the lists never change size after Init. Three pieces of player progress live on
 // the records: a place's `point`, an unlock's `unlocked`, a recipe's `generateNum`.
-// The records' texts are views, of the text the tables beside the database keep or
-// of the database's own: they stay valid while the database lives, so long as its
-// tables are not cleared (the database and its tables share one object and go
-// together). A record copied out of the database must not outlive it.
+// The records' texts and lists are views, of what the tables beside the database
+// keep or of the database's own lists: they stay valid while the database lives, so
+// long as its tables are not cleared (the database and its tables share one object
+// and go together). A record copied out of the database must not outlive it.
 class DB : public SingletonComponent<DB>, public IEquipRecords {
  public:
   // Always craftable, whatever smithies are open.
