@@ -31,19 +31,4 @@ bool SheetLine::Next() {
   return false;
 }
 
-std::string_view SheetLine::NextCell() {
-  if (lineDone_) return {};
-  const char* const start = at_;
-  const char* const stop = FindBreak(start, end_);
-  if (stop != end_ && *stop == '\t') {
-    at_ = stop + 1;
-    return {start, static_cast<size_t>(stop - start)};
-  }
-  lineDone_ = true;
-  at_ = stop == end_ ? end_ : stop + 1;
-  // The line's last cell: a \r before its \n (or the text's end) is the line end's.
-  const char* cellEnd = stop != start && stop[-1] == '\r' ? stop - 1 : stop;
-  return {start, static_cast<size_t>(cellEnd - start)};
-}
-
 }  // namespace tabiji

@@ -27,8 +27,10 @@ class SheetLine {
   // false when the text has no more.
   bool Next();
 
+  // In line too, so that each column's search for its cell's end is a branch of its
+  // own, which learns how long that column's cells run.
   template <class Field>
-  void Read(std::string_view columnId, Field& out, SheetStore& store) {
+  [[gnu::always_inline]] void Read(std::string_view columnId, Field& out, SheetStore& store) {
     ReadSheetCell(columnId, NextCell(), out, store);
   }
   // In line, as a line's reads are written out one after the other; any other int
@@ -39,7 +41,7 @@ class SheetLine {
 
  private:
   // The first tab or line feed from `c` on, or `end`.
-  static const char* FindBreak(const char* c, const char* end) {
+  [[gnu::always_inline]] static const char* FindBreak(const char* c, const char* end) {
 #if defined(__SSE2__)
     const __m128i tabs = _mm_set1_epi8('\t');
     const __m128i lineFeeds = _mm_set1_epi8('\n');
@@ -56,7 +58,20 @@ class SheetLine {
 
   // The next cell of the line, up to its tab or the line's end; empty once the line
   // has no more.
-  std::string_view NextCell();
+  [[gnu::always_inline]] std::string_view NextCell() {
+    if (lineDone_) return {};
+    const char* const start = at_;
+    const char* const stop = FindBreak(start, end_);
+    if (stop != end_ && *stop == '\t') {
+      at_ = stop + 1;
+      return {start, static_cast<size_t>(stop - start)};
+    }
+    lineDone_ = true;
+    at_ = stop == end_ ? end_ : stop + 1;
+    // The line's last cell: a \r before its \n (or the text's end) is the line end's.
+    const char* cellEnd = stop != start && stop[-1] == '\r' ? stop - 1 : stop;
+    return {start, static_cast<size_t>(cellEnd - start)};
+  }
   [[gnu::noinline]] void ReadIntCell(std::string_view columnId, int32_t& out) {
     SheetCell::Read(columnId, NextCell(), out);
   }
