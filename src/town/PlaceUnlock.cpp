@@ -1,5 +1,6 @@
 #include "town/PlaceUnlock.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iterator>
@@ -95,10 +96,9 @@ void PlaceUnlock::FormatDesc(std::string_view pattern, int32_t val, std::string&
   bool malformed = false;
   size_t i = 0;
   while (i < pattern.size()) {
-    size_t brace = i;
-    while (brace < pattern.size() && pattern[brace] != '{' && pattern[brace] != '}') ++brace;
+    const size_t brace = std::min(pattern.find('{', i), pattern.find('}', i));
     text.append(pattern.substr(i, brace - i));
-    if (brace == pattern.size()) break;
+    if (brace == std::string_view::npos) break;
     i = brace;
     const char c = pattern[i];
     if (c == '{' && pattern.substr(i, 3) == "{0}") {
