@@ -37,8 +37,7 @@ Skill MakeSkill(int32_t id, int32_t jobId, int32_t lv) {
 }
 
 TEST(JobTest, BuiltFromItsRow) {
-  JobLists lists(0, 0, 1);
-  const Job job(Row(), {}, lists);
+  const Job job(Row(), {});
   EXPECT_EQ(job.id, 3);
   EXPECT_EQ(job.rank, 2);
   EXPECT_EQ(job.imageId, 11);
@@ -61,10 +60,7 @@ TEST(JobTest, EquipKindsGiveCategoriesThenAcc) {
       {{"Sword", "bow", "acc", ""}, {C::acc}},
   };
   for (const auto& [kinds, expected] : cases) {
-    JobLists lists(0, 0, 16);
-    const Job job(Row(kinds), {}, lists);
-    EXPECT_EQ(std::vector<C>(job.equippableCategory.begin(), job.equippableCategory.end()),
-              expected);
+    EXPECT_EQ(Job(Row(kinds), {}).equippableCategory, expected);
   }
 }
 
@@ -72,17 +68,14 @@ TEST(JobTest, TakesOnlyItsOwnSkillsInTableOrder) {
   const Skill a = MakeSkill(1, 3, 1), b = MakeSkill(2, 4, 1), c = MakeSkill(3, 3, 10);
   const Skill d = MakeSkill(4, 3, 5);
   const std::vector<const Skill*> all{&a, &b, &c, &d};
-  JobLists lists(all.size(), 0, 1);
-  const Job job(Row(), all, lists);
-  EXPECT_EQ(std::vector<const Skill*>(job.skills.begin(), job.skills.end()),
-            (std::vector<const Skill*>{&a, &c, &d}));
+  const Job job(Row(), all);
+  EXPECT_EQ(job.skills, (std::vector<const Skill*>{&a, &c, &d}));
 }
 
 TEST(JobTest, EnableSkillsByLevel) {
   const Skill a = MakeSkill(1, 3, 1), b = MakeSkill(2, 3, 10), c = MakeSkill(3, 3, 5);
   const std::vector<const Skill*> all{&a, &b, &c};
-  JobLists lists(all.size(), 0, 1);
-  const Job job(Row(), all, lists);
+  const Job job(Row(), all);
   const std::pair<int32_t, std::vector<const Skill*>> cases[] = {
       {0, {}}, {1, {&a}}, {5, {&a, &c}}, {9, {&a, &c}}, {10, {&a, &b, &c}}, {99, {&a, &b, &c}},
   };
@@ -92,8 +85,7 @@ TEST(JobTest, EnableSkillsByLevel) {
 TEST(JobTest, EnableStatusEffectsByLevelInRowOrder) {
   const std::string_view effects[] = {"atk10", "hp5", "evade3"};
   const int32_t levels[] = {10, 1, 10};
-  JobLists lists(0, std::size(effects), 1);
-  const Job job(Row({}, effects, levels), {}, lists);
+  const Job job(Row({}, effects, levels), {});
   Status atk, hp, evade;
   atk.atkMod = 10;
   hp.hpMod = 5;
@@ -111,8 +103,7 @@ TEST(JobTest, AnEffectWithoutALevelIsLoggedAndLeftOut) {
   engine::LogCapture capture;
   const std::string_view effects[] = {"atk10", "def5"};
   const int32_t levels[] = {1};
-  JobLists lists(0, std::size(effects), 1);
-  const Job job(Row({}, effects, levels), {}, lists);
+  const Job job(Row({}, effects, levels), {});
   ASSERT_EQ(job.statusEffectDict.size(), 1u);
   EXPECT_EQ(job.statusEffectDict[0].first.atkMod, 10);
   EXPECT_EQ(job.statusEffectDict[0].second, 1);
