@@ -2,8 +2,10 @@
 // rows into records, next to its anchor, reading the same files into memory in
 // the same process. Both run on the shipped tables and on copies of them made
 // 10 and 100 times longer (each copy with ids, references and kind names of its
-// own), so the growth of the build with the size of the tables shows.
-// Run: build/bench/bench_database
+// own), so the growth of the build with the size of the tables shows. Each figure
+// comes with the allocations one iteration makes ("allocs").
+// Run: build-release/bench/bench_database --benchmark_repetitions=5
+//      --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
