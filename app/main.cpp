@@ -28,6 +28,8 @@
 #include "engine/save/SqliteSaveStore.h"
 #include "engine/widgets/Toggle.h"
 #include "runtime/AppOptions.h"
+#include "runtime/FontConfiguration.h"
+#include "runtime/FontWarmUp.h"
 #include "runtime/MainLoop.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/PlayTour.h"
@@ -42,6 +44,7 @@ Q_IMPORT_QML_PLUGIN(TabijiPlugin)
 namespace {
 
 using tabiji::app::AppOptions;
+using tabiji::app::FontWarmUp;
 using tabiji::app::MainLoop;
 using tabiji::app::MessageCounter;
 using tabiji::app::PlayTour;
@@ -299,7 +302,11 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationName("tabiji");
   QGuiApplication::setApplicationDisplayName("旅路");
   QGuiApplication::setApplicationVersion("0.1");
+  const bool fontsConfigured = tabiji::app::FontConfiguration::Install();
   QGuiApplication app(argc, argv);
+  FontWarmUp fonts;
+  if (!fontsConfigured)
+    Print("the game's font configuration was refused; drawing with the system's");
 
   QString error;
   std::optional<AppOptions> options = AppOptions::Parse(app.arguments(), &error);

@@ -15,7 +15,7 @@ packages=(
   qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qt6-multimedia-dev qml6-module-qtmultimedia libqt6svg6
-  libgl-dev libegl-dev fonts-noto-cjk fonts-noto-color-emoji
+  libgl-dev libegl-dev libfontconfig-dev fonts-noto-cjk fonts-noto-color-emoji
   sox gstreamer1.0-plugins-base gstreamer1.0-plugins-good  # sounds: made, then played by Qt
 )
 

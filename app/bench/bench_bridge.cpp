@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickView>
 #include <functional>
 #include <memory>
@@ -133,6 +135,23 @@ class GameView {
   std::unique_ptr<SceneBridge> bridge;
   QQuickView view;
 };
+
+// The start screen's views made again from the game's scene, with every type
+// compiled and every face loaded: what making the views costs the first frame,
+// less what a first launch of the program adds to it.
+void BM_StartScreenViews(benchmark::State& state) {
+  engine::LogCapture quiet;
+  GameView game;
+  QQmlComponent tree(game.view.engine(), QUrl("qrc:/Tabiji/SceneTree.qml"));
+  for (auto _ : state) {
+    std::unique_ptr<QObject> made(tree.beginCreate(game.view.rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(made.get());
+    item->setParentItem(game.view.contentItem());
+    item->setSize(QSizeF(390, 844));
+    tree.completeCreate();
+  }
+}
+BENCHMARK(BM_StartScreenViews)->Unit(benchmark::kMillisecond);
 
 void BM_GameFrameIdle(benchmark::State& state) {
   engine::LogCapture quiet;

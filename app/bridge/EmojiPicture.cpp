@@ -1,12 +1,17 @@
 #include "bridge/EmojiPicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFuture>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QHash>
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QSGImageNode>
 #include <QTextLayout>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <utility>
 
@@ -33,6 +38,38 @@ std::pair<QRawFont, quint32> GlyphOf(const QString& emoji, int pixelSize) {
   return {runs[0].rawFont(), runs[0].glyphIndexes()[0]};
 }
 
+// The picture as the face gives it; any thread may make it.
+QImage Decode(const QString& emoji, int pixelSize) {
+  auto [face, glyph] = GlyphOf(emoji, pixelSize);
+  return glyph != 0 ? face.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing) : QImage();
+}
+
+using Key = QPair<QString, int>;
+
+// Pictures asked for early, being decoded on a thread of their own: one thread,
+// so the emoji face is loaded once more, not once per picture. The pool finishes
+// its work before the application goes, since the fonts go with it.
+struct Decoding {
+  QThreadPool pool;
+  QHash<Key, QFuture<QImage>> pending;
+
+  Decoding() {
+    pool.setMaxThreadCount(1);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { pool.waitForDone(); });
+  }
+  ~Decoding() { pool.waitForDone(); }
+};
+
+Decoding& TheDecoding() {
+  static Decoding decoding;
+  return decoding;
+}
+
+QHash<Key, QImage>& Made() {
+  static QHash<Key, QImage> made;
+  return made;
+}
+
 }  // namespace
 
 EmojiPicture::EmojiPicture(QQuickItem* parent) : QQuickItem(parent) {
@@ -53,17 +90,25 @@ void EmojiPicture::SetPixelSize(qreal size) {
   polish();
 }
 
+void EmojiPicture::Prefetch(const QString& emoji, int pixelSize) {
+  if (emoji.isEmpty() || pixelSize <= 0) return;
+  const Key key(emoji, pixelSize);
+  Decoding& decoding = TheDecoding();
+  if (Made().contains(key) || decoding.pending.contains(key)) return;
+  decoding.pending.insert(key, QtConcurrent::run(&decoding.pool, Decode, emoji, pixelSize));
+}
+
 QImage EmojiPicture::Picture(const QString& emoji, int pixelSize) {
-  static QHash<QPair<QString, int>, QImage> made;
-  const QPair<QString, int> key(emoji, pixelSize);
+  QHash<Key, QImage>& made = Made();
+  const Key key(emoji, pixelSize);
   auto found = made.constFind(key);
   if (found != made.constEnd()) return *found;
   constexpr qsizetype KEPT = 512;
   if (made.size() >= KEPT) made.clear();
   QImage picture;
   if (!emoji.isEmpty() && pixelSize > 0) {
-    auto [face, glyph] = GlyphOf(emoji, pixelSize);
-    if (glyph != 0) picture = face.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+    QFuture<QImage> early = TheDecoding().pending.take(key);
+    picture = early.isValid() ? early.result() : Decode(emoji, pixelSize);
     // Only the emoji face's colour pictures: a text it lacks would come back as
     // another face's grey mask.
     if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
@@ -76,8 +121,18 @@ QImage EmojiPicture::Picture(const QString& emoji, int pixelSize) {
   return picture;
 }
 
+void EmojiPicture::componentComplete() {
+  QQuickItem::componentComplete();
+  // Decoded while the rest of the screen is made, ready when it is first drawn.
+  if (isVisible()) Prefetch(emoji_, static_cast<int>(std::lround(pixelSize_ * DevicePixelRatio())));
+}
+
+qreal EmojiPicture::DevicePixelRatio() const {
+  return window() ? window()->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
+}
+
 void EmojiPicture::updatePolish() {
-  pictureRatio_ = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+  pictureRatio_ = DevicePixelRatio();
   picture_ = Picture(emoji_, static_cast<int>(std::lround(pixelSize_ * pictureRatio_)));
   pictureChanged_ = true;
   update();

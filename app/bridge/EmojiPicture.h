@@ -27,7 +27,10 @@ class EmojiPicture : public QQuickItem {
   // The picture of `emoji` at `pixelSize` device pixels (null for an empty text or
   // one the face cannot draw as one picture), kept for the next asker (up to a few
   // hundred: a window resized through many sizes does not keep them all).
+  // Waits for the picture if Prefetch() asked for it.
   static QImage Picture(const QString& emoji, int pixelSize);
+  // Starts decoding the picture on another thread, for a Picture() soon after.
+  static void Prefetch(const QString& emoji, int pixelSize);
 
  signals:
   void emojiChanged();
@@ -36,11 +39,14 @@ class EmojiPicture : public QQuickItem {
  protected:
   // The picture is made here, on the thread the item lives on; the scene graph's
   // side only hands it on.
+  void componentComplete() override;
   void updatePolish() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
  private:
+  qreal DevicePixelRatio() const;
+
   QString emoji_;
   qreal pixelSize_ = 0;
   QImage picture_;

@@ -2,7 +2,10 @@ import QtQuick
 import Tabiji
 
 // One row of a ListArea: the view of one child of the content, below the
-// layout's spacing (none above the first row).
+// layout's spacing (none above the first row). The view is made when the row's
+// object is first active and kept from then on: a long list holds many rows
+// not shown yet (places still to find, items filtered out), and an empty row
+// costs a fraction of a view.
 Item {
     id: row
 
@@ -11,21 +14,37 @@ Item {
     // The ListArea (untyped: that type names this one, and QML refuses the cycle).
     readonly property var list: ListView.view
     readonly property real gap: index > 0 ? list.layout.spacing.y : 0
+    property Item rowView: null
 
     width: list.width
-    height: rowView.visible ? rowView.height + gap : 0
+    height: rowView && rowView.visible ? rowView.height + gap : 0
 
     Item {
+        id: viewSlot
         x: row.list.layout.paddingLeft
         y: row.gap
         width: row.list.rows.innerWidth
-        height: rowView.height
+        height: row.rowView ? row.rowView.height : 0
+    }
 
-        SceneObjectView {
-            id: rowView
-            object: row.object
-            childDelegate: row.list.childDelegate
-            area: row.list.rows
+    function makeView() {
+        if (rowView !== null || !object.active)
+            return
+        // Incubated, as the views make their parts: this row may be made while
+        // another object's view is being made.
+        rowView = ViewParts.objectView.incubateObject(viewSlot, {
+            "object": object,
+            "childDelegate": list.childDelegate,
+            "area": list.rows
+        }, Qt.Synchronous).object
+    }
+
+    Component.onCompleted: makeView()
+    Connections {
+        target: row.object
+        enabled: row.rowView === null
+        function onActiveChanged() {
+            row.makeView()
         }
     }
 

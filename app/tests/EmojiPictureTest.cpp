@@ -27,5 +27,21 @@ TEST(EmojiPictureTest, TextTheEmojiFaceLacksGivesNoPictureAndALogLine) {
   EXPECT_EQ(log.Count("no picture"), 2);
 }
 
+// Decoded early on the decoding thread: a colour picture as one made on the spot,
+// and the same log line, written when the picture is taken, for text it lacks.
+TEST(EmojiPictureTest, APictureDecodedEarlyIsTakenOnceReady) {
+  EmojiPicture::Prefetch("🎒", 41);
+  EmojiPicture::Prefetch("🎒", 41);  // asked twice, decoded once
+  EmojiPicture::Prefetch("語", 41);
+  const QImage early = EmojiPicture::Picture("🎒", 41);
+  ASSERT_FALSE(early.isNull());
+  EXPECT_EQ(early.format(), QImage::Format_ARGB32_Premultiplied);
+  EXPECT_NEAR(early.height(), 41, 2);
+  EXPECT_EQ(EmojiPicture::Picture("🎒", 41).cacheKey(), early.cacheKey()) << "made again";
+  engine::LogCapture log;
+  EXPECT_TRUE(EmojiPicture::Picture("語", 41).isNull());
+  EXPECT_EQ(log.Count("no picture"), 1);
+}
+
 }  // namespace
 }  // namespace tabiji::app

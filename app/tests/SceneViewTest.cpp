@@ -159,6 +159,31 @@ TEST_F(SceneViewTest, ALongListMakesOnlyTheRowsInSight) {
   EXPECT_FALSE(panel.intersects(SceneRect("Demo/panel/list/title"))) << "the top went out of sight";
 }
 
+// Rows whose objects were never shown are empty rows; a row's view is made when
+// its object first shows and kept when it hides again.
+TEST_F(SceneViewTest, AListRowGetsItsViewWhenItsObjectFirstShows) {
+  engine::GameObject& list = *scene_.Find("Demo/panel/list");
+  engine::GameObject& row = list.CreateChild("later");
+  row.AddComponent<engine::RectTransform>().SetSize({300.0f, 28.0f});
+  row.AddComponent<engine::Label>().SetText("あとで");
+  row.SetActive(false);
+  scene_.Find("Demo/panel")->GetComponent<engine::ScrollView>()->SetNormalizedPosition({0, 0});
+  Frames(2);  // the end of the list in sight
+  EXPECT_EQ(ViewOf("Demo/panel/list/later"), nullptr);
+
+  row.SetActive(true);
+  Frames(1);
+  QPointer<QQuickItem> view = ViewOf("Demo/panel/list/later");
+  ASSERT_FALSE(view.isNull());
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_NEAR(SceneRect("Demo/panel/list/later").height(), 28.0, 0.5);
+
+  row.SetActive(false);
+  Frames(1);
+  ASSERT_FALSE(view.isNull()) << "kept while hidden";
+  EXPECT_FALSE(view->isVisible());
+}
+
 TEST_F(SceneViewTest, AListWithMoreRowsThanFitGetsAScrollBar) {
   Frames(1);
   EXPECT_NE(FindItem([](QQuickItem* item) { return item->inherits("QQuickScrollBar"); }), nullptr);

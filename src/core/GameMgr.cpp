@@ -147,7 +147,7 @@ void GameMgr::TellAboutDamage() {
   SaveMgr* save = SaveMgr::Instance();
   bool lost = save->Store().LostRecentCommits();
   if (save->DamagedEntries().empty() && !lost) {
-    if (save->Exists(SaveMgr::PLAYERS)) save->BackUp();  // a game that was saved
+    if (save->Exists(SaveMgr::PLAYERS)) StartRoutine(KeepGoodCopy());  // a game that was saved
     return;
   }
   if (!save->DamagedEntries().empty()) RepairDamage();
@@ -156,6 +156,11 @@ void GameMgr::TellAboutDamage() {
            : "セーブデータの一部が壊れていたため、読み込めなかった部分を初期状態に戻しました。";
   text += "\n元のファイルは別に保管してあります。";
   if (NortifyMgr* nortify = NortifyMgr::Instance()) nortify->Confirm(text);
+}
+
+engine::Routine GameMgr::KeepGoodCopy() {
+  co_await engine::WaitForSecondsRealtime{GOOD_COPY_DELAY};
+  SaveMgr::Instance()->BackUp();
 }
 
 void GameMgr::RepairDamage() {

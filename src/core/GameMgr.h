@@ -11,6 +11,7 @@
 #include "core/SingletonComponent.h"
 #include "engine/AdService.h"
 #include "engine/DateTime.h"
+#include "engine/Routine.h"
 
 namespace tabiji {
 
@@ -29,6 +30,8 @@ class GameMgr : public SingletonComponent<GameMgr> {
   static constexpr int32_t NEW_GAME_STONE = 100;
   static constexpr int32_t VIDEO_REWARD_STONE = 10;
   static constexpr float VIDEO_REWARD_DELAY = 0.5f;
+  // Real seconds after the start at which the save's good copy is kept.
+  static constexpr float GOOD_COPY_DELAY = 1.0f;
   // Rebirth points earned by one rebirth.
   static constexpr int32_t REBIRTH_POINT = 5;
 
@@ -85,6 +88,10 @@ class GameMgr : public SingletonComponent<GameMgr> {
   void Resume();
   // Tells the player when the start found damage; otherwise keeps a good copy.
   void TellAboutDamage();
+  // The good copy of a save that loaded whole, kept once the start screen is up:
+  // the copy writes and syncs a file of its own, which the first frame need not
+  // wait for.
+  engine::Routine KeepGoodCopy();
   // Writes the game as loaded over the damaged entries, once they are kept aside.
   void RepairDamage();
   void RelinkWornEquipment();

@@ -67,7 +67,9 @@ class DamagedSaveTest : public ::testing::Test {
       SaveMgr::Instance()->SaveQuestAdventure(
           AdventureData(DB::Instance()->FindPlace(1), game.Clock().Now(), 2, 1));
     }
-    GameFixture(std::make_shared<engine::SqliteSaveStore>(path)).RunFrames(1);
+    // The start that keeps the good copy, a moment after the start screen is up.
+    GameFixture(std::make_shared<engine::SqliteSaveStore>(path))
+        .RunSeconds(GameMgr::GOOD_COPY_DELAY + 0.1f);
   }
   static void TearDownTestSuite() { fs::remove_all(original_); }
 

@@ -10,6 +10,7 @@
 #include "core/GameMgr.h"
 #include "data/DB.h"
 #include "engine/Log.h"
+#include "engine/save/SaveFiles.h"
 #include "engine/save/SqliteSaveStore.h"
 #include "items/Affix.h"
 #include "items/Equip.h"
@@ -260,6 +261,26 @@ TEST(StartUpScenarioTest, ADamagedEntryIsCopiedAsideAndTreatedAsAbsent) {
   engine::SqliteSaveStore copy(*SaveMgr::Instance()->BackupPath());
   EXPECT_EQ(copy.Read("dd?tag=in"), nlohmann::json("not a list of equipment"));
   EXPECT_EQ(copy.Read("dd?tag=my"), nlohmann::json(999));
+}
+
+// The good copy of a saved game that loaded whole waits until the start screen
+// is up: its file is written and synced while the player looks, not before.
+TEST(StartUpScenarioTest, ASavedGameKeepsItsGoodCopyAMomentAfterTheStart) {
+  TempFolder folder;
+  std::string path = (folder.Path() / "save.db").string();
+  {
+    GameFixture game(std::make_shared<engine::SqliteSaveStore>(path));
+    game.RunFrames(1);
+    Game().money = 777;
+    SaveMgr::Instance()->SaveMoney();
+  }
+  GameFixture game(std::make_shared<engine::SqliteSaveStore>(path));
+  game.RunFrames(1);
+  EXPECT_FALSE(engine::SaveFiles::NewestBackup(path).has_value()) << "kept before the first frame";
+  game.RunSeconds(GameMgr::GOOD_COPY_DELAY);
+  auto copy = engine::SaveFiles::NewestBackup(path);
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(engine::SqliteSaveStore(*copy).Read("dd?tag=my"), nlohmann::json(777));
 }
 
 TEST(StartUpScenarioTest, ADamagedRosterBringsTheFirstPartyAndKeepsTheRest) {

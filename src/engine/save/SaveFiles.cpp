@@ -1,5 +1,8 @@
 #include "engine/save/SaveFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <ctime>
@@ -12,6 +15,13 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+void Sync(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  const bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) throw SaveStoreError("cannot sync " + path, SaveStoreError::Kind::Unavailable);
+}
 
 const char* const COMPANIONS[] = {"", "-wal", "-shm"};
 
@@ -118,6 +128,15 @@ void SaveFiles::SetBackupsAside(const std::string& path) {
   if (!fs::exists(folder, ec)) return;
   fs::rename(folder, FreeName(folder.string() + "-"), ec);
   if (ec) throw SaveStoreError("cannot set the backups aside: " + ec.message());
+}
+
+void SaveFiles::SyncFile(const std::string& path) {
+  Sync(path, O_RDONLY);
+}
+
+void SaveFiles::SyncFolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  Sync(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY);
 }
 
 void SaveFiles::RestoreBackup(const std::string& path, const std::string& backup) {

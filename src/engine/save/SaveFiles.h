@@ -38,6 +38,10 @@ class SaveFiles {
   static void SetBackupsAside(const std::string& path);
   // Puts `backup` in place of the save; the save found there is moved aside first.
   static void RestoreBackup(const std::string& path, const std::string& backup);
+  // Waits until the file's bytes, or the folder's list of names, are on the disk.
+  // Throws SaveStoreError.
+  static void SyncFile(const std::string& path);
+  static void SyncFolderOf(const std::string& path);
 
  private:
   // A stamp of local time that sorts by name ("20261223-090000-001").

@@ -114,13 +114,17 @@ SaveKey SaveKey::Parse(std::string_view key) {
   return {std::string(key.substr(0, at)), std::string(key.substr(at + TAG.size()))};
 }
 
-SqliteSaveStore::SqliteSaveStore(const std::string& path) : path_(path) {
+SqliteSaveStore::SqliteSaveStore(const std::string& path)
+    : SqliteSaveStore(path, Syncing::EachCommit) {}
+
+SqliteSaveStore::SqliteSaveStore(const std::string& path, Syncing syncing) : path_(path) {
   if (IsFile(path)) {
     std::error_code ec;
     if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
       throw SaveStoreError("save store: " + path + " is not a file",
                            SaveStoreError::Kind::Unavailable);
     }
+    if (syncing == Syncing::EachCommit && !fs::exists(path, ec) && !ec) MakeNew(path);
     // A log left over from a run that did not end: keep it as it is before
     // SQLite replays it (and drops what it cannot read).
     if (fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) > 0) {
@@ -141,7 +145,7 @@ SqliteSaveStore::SqliteSaveStore(const std::string& path) : path_(path) {
     throw SaveStoreError("save store: cannot open " + path + ": " + what, KindOf(rc));
   }
   try {
-    Open();
+    Open(syncing);
   } catch (...) {
     sqlite3_close(db_);
     db_ = nullptr;
@@ -149,11 +153,31 @@ SqliteSaveStore::SqliteSaveStore(const std::string& path) : path_(path) {
   }
 }
 
-void SqliteSaveStore::Open() {
+// A new save's first writes (its header, its log mode, its table) would each be
+// synced through a journal, a first launch waiting on every one. Made whole
+// under another name and moved in, it takes two syncs, and a crash on the way
+// leaves either no save or the whole new one.
+void SqliteSaveStore::MakeNew(const std::string& path) {
+  const std::string made = path + ".new";
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(made + suffix, ec);
+  try {
+    SqliteSaveStore store(made, Syncing::AtClose);
+  } catch (const SaveStoreError& e) {
+    throw SaveStoreError("save store: cannot make " + path + " (" + e.what() + ")", e.kind());
+  }
+  SaveFiles::SyncFile(made);
+  fs::rename(made, path, ec);
+  if (ec) throw SaveStoreError("save store: cannot make " + path + ": " + ec.message());
+  SaveFiles::SyncFolderOf(path);
+}
+
+void SqliteSaveStore::Open(Syncing syncing) {
   sqlite3_busy_timeout(db_, 2000);
   sqlite3_create_function(db_, "entry_checksum", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                           &ChecksumFunction, nullptr, nullptr);
   CheckBeforeUse();
+  Exec(syncing == Syncing::EachCommit ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=OFF;");
   if (IsFile(path_)) {
     if (sqlite3_db_readonly(db_, "main") == 1) {
       throw SaveStoreError("save store: " + path_ + " can only be read",
@@ -161,7 +185,6 @@ void SqliteSaveStore::Open() {
     }
     Exec("PRAGMA journal_mode=WAL;");
   }
-  Exec("PRAGMA synchronous=FULL;");
   // Taking the write lock shows a folder that cannot be written before play does.
   Exec("BEGIN IMMEDIATE;");
   Exec("COMMIT;");

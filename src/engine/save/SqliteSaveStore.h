@@ -76,7 +76,14 @@ class SqliteSaveStore : public SaveStore {
     std::optional<std::string> text;  // nullopt: delete
   };
 
-  void Open();
+  // How a store's commits reach the disk: synced each time, or only when the
+  // store is closed (a new save made whole before it is moved into place).
+  enum class Syncing { EachCommit, AtClose };
+  SqliteSaveStore(const std::string& path, Syncing syncing);
+  // Makes the save at `path`, which does not exist yet, in one piece beside it.
+  static void MakeNew(const std::string& path);
+
+  void Open(Syncing syncing);
   void CheckBeforeUse();
   void Exec(const char* sql);
   void Upgrade();

@@ -69,6 +69,31 @@ TEST(SqliteSaveStoreTest, EntriesAreKeptIndependentlyAndSurviveReopening) {
   EXPECT_EQ(again.LayoutVersion(), SqliteSaveStore::LAYOUT_VERSION);
 }
 
+// A new save is made whole beside its place and moved in: what a crash left of
+// an earlier making is replaced, and the save logs its commits as any other.
+TEST(SqliteSaveStoreTest, ANewSaveIsMadeWholeBesideItsPlace) {
+  TempFolder folder;
+  std::string path = folder.File("save.db");
+  std::ofstream(path + ".new") << "half a save";
+  std::ofstream(path + ".new-journal") << "its journal";
+  {
+    SqliteSaveStore store(path);
+    EXPECT_EQ(store.LayoutVersion(), SqliteSaveStore::LAYOUT_VERSION);
+    store.Write("dd?tag=st", 5);
+  }
+  EXPECT_FALSE(fs::exists(path + ".new"));
+  EXPECT_FALSE(fs::exists(path + ".new-journal"));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* mode = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA journal_mode;", -1, &mode, nullptr);
+  ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+  sqlite3_finalize(mode);
+  sqlite3_close(db);
+  EXPECT_EQ(SqliteSaveStore(path).Read("dd?tag=st"), nlohmann::json(5));
+}
+
 TEST(SqliteSaveStoreTest, ADatabaseFromANewerGameIsRefusedUntouched) {
   TempFolder folder;
   std::string path = folder.File("save.db");
