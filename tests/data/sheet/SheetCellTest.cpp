@@ -124,7 +124,13 @@ TEST(SheetCellTest, StringIsTrimmedOfUnicodeWhiteSpace) {
                                   "\xE3\x80\x80",
                                   "名前"},
                                  {"  ", ""},
-                                 {"n1", "n1"}},
+                                 {"n1", "n1"},
+                                 {"剣士", "剣士"},
+                                 {"かな\xE3\x80\x80", "かな"},
+                                 {"\xE2\x80\x83カナ\xE2\x80\x83", "カナ"},
+                                 {"\xE1\x9A\x80剣", "剣"},
+                                 {"剣\xE2\x80\xAF", "剣"},
+                                 {"\x80剣", "\x80剣"}},
                                 "string");
 
   // The text is the cell's own, not a copy.
