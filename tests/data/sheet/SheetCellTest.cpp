@@ -153,6 +153,24 @@ TEST(SheetCellTest, IntListDropsEmptyPiecesAndZeroesBadOnes) {
   EXPECT_EQ(capture.Entries().size(), 1u);
 }
 
+TEST(SheetCellTest, ALongListKeepsEveryPieceInOrderAndLogsEachBadOneOnce) {
+  std::string cell;
+  std::vector<int32_t> expected;
+  for (int32_t i = 1; i <= 40; ++i) {
+    const bool bad = i == 3 || i == 30;
+    cell += (i > 1 ? ",," : "") + (bad ? "b" + std::to_string(i) : std::to_string(i));
+    expected.push_back(bad ? 0 : i);
+  }
+  engine::LogCapture capture;
+  SheetStore store;
+  std::span<const int32_t> value;
+  SheetCell::Read("_ids", cell, value, store);
+  EXPECT_EQ(std::vector<int32_t>(value.begin(), value.end()), expected);
+  ASSERT_EQ(capture.Entries().size(), 2u);
+  EXPECT_EQ(capture.Entries()[0].message, "Failed To Convert _ids string: b3 to int");
+  EXPECT_EQ(capture.Entries()[1].message, "Failed To Convert _ids string: b30 to int");
+}
+
 TEST(SheetCellTest, StringListKeepsBlankPiecesAsEmpty) {
   ExpectCells<std::vector<std::string_view>>(
       {{"a| |b", {"a", "", "b"}}, {"", {}}, {"||", {}}, {" str+5 |atk+3||", {"str+5", "atk+3"}}},
