@@ -36,6 +36,7 @@
 #include "runtime/QtPlatform.h"
 #include "runtime/SaveOpening.h"
 #include "runtime/SmokeTour.h"
+#include "runtime/StartFaces.h"
 #include "scene/GameScene.h"
 #include "ui/ImageMgr.h"
 
@@ -51,6 +52,7 @@ using tabiji::app::PlayTour;
 using tabiji::app::SaveOpening;
 using tabiji::app::SceneBridge;
 using tabiji::app::SmokeTour;
+using tabiji::app::StartFaces;
 
 // Frames of no time the game may take to fill in its start screen before it is
 // first drawn (it takes two).
@@ -122,6 +124,8 @@ int Transfer(engine::SqliteSaveStore& store, const AppOptions& options) {
 // The window made from `component`, once its types have loaded; null, with the
 // reason printed, when it cannot be made.
 std::unique_ptr<QQuickWindow> MakeWindow(QQmlComponent& component) {
+  // While the window's types still load on the QML thread: its text's faces.
+  StartFaces::Load();
   if (component.isLoading()) WaitFor(&component, &QQmlComponent::statusChanged, 30000);
   std::unique_ptr<QObject> root(component.isReady() ? component.create() : nullptr);
   if (root == nullptr) {

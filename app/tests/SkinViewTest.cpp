@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -20,6 +22,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "runtime/MessageCounter.h"
 #include "runtime/ScenePaths.h"
+#include "runtime/StartFaces.h"
 #include "scene/SceneParts.h"
 #include "ui/NortifyMgr.h"
 #include "ui/SpriteMap.h"
@@ -78,6 +81,32 @@ TEST_F(SkinViewTest, TheStartScreenIsDrawnWithoutTheControls) {
   // Their types are a good share of the start-up: a screen loads them when it
   // first shows a slider, a menu or a scroll bar.
   EXPECT_EQ(FindItem([](QQuickItem* item) { return item->inherits("QQuickControl"); }), nullptr);
+}
+
+// The main thread loads the start screen's faces before the screen is made; a
+// text at a size or weight the list lacks would load its face during the first frame.
+TEST_F(SkinViewTest, TheStartScreensFacesAreAllLoadedBeforeItIsMade) {
+  QStringList missing;
+  FindItem([&missing](QQuickItem* item) {
+    if (!item->inherits("QQuickText") || !item->isVisible()) return false;
+    const QString shown = item->property("text").toString();
+    if (shown.isEmpty()) return false;
+    const QFont font = item->property("font").value<QFont>();
+    const auto faces = StartFaces::List();
+    const bool emoji =
+        std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isSurrogate(); });
+    const bool listed = std::any_of(faces.begin(), faces.end(), [&](const auto& face) {
+      return face.pixelSize == font.pixelSize() && face.bold == font.bold() &&
+             (face.emoji || !emoji);
+    });
+    if (!listed)
+      missing << QString("%1 px%2 (\"%3\")")
+                     .arg(font.pixelSize())
+                     .arg(font.bold() ? " bold" : "")
+                     .arg(shown);
+    return false;
+  });
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 }
 
 TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
