@@ -2,14 +2,18 @@
 // rows into records, next to its anchor, reading the same files into memory in
 // the same process. Both run on the shipped tables and on copies of them made
 // 10 and 100 times longer (each copy with ids, references and kind names of its
-// own), so the growth of the build with the size of the tables shows.
-// Run: build/bench/bench_database
+// own), so the growth of the build with the size of the tables shows. Each figure
+// comes with the allocations one iteration makes ("allocs").
+// Run: build-release/bench/bench_database --benchmark_repetitions=5
+//      --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <new>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,9 +25,35 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+// Every allocation the program makes is counted, so a benchmark can say how many
+// one build takes. (GCC cannot see that these new and delete belong together.)
+size_t allocations = 0;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, size_t) noexcept {
+  std::free(memory);
+}
+#pragma GCC diagnostic pop
+
 namespace {
 
 namespace fs = std::filesystem;
+
+// Allocations per iteration of `state`'s loop, counted from `before`.
+void CountAllocations(benchmark::State& state, size_t before) {
+  state.counters["allocs"] =
+      static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
+}
 
 // Each copy k moves ids and the references to them by k * ID_STEP, above every id
 // of the shipped tables.
@@ -128,6 +158,7 @@ void BM_ReadFiles(benchmark::State& state) {
   const tabiji::SheetFolder folder(ContentAt(static_cast<int>(state.range(0))));
   std::string text;
   std::string reason;
+  const size_t before = allocations;
   for (auto _ : state) {
     size_t bytes = 0;
     for (const auto& entry : ID_COLUMNS) {
@@ -138,21 +169,25 @@ void BM_ReadFiles(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(bytes);
   }
+  CountAllocations(state, before);
 }
 
 void BM_LoadTables(benchmark::State& state) {
   engine::LogCapture quiet;
   const fs::path& folder = ContentAt(static_cast<int>(state.range(0)));
+  const size_t before = allocations;
   for (auto _ : state) {
     engine::Scene scene;
     engine::GameObject& object = scene.CreateObject("DB");
     benchmark::DoNotOptimize(tabiji::SheetLoader::LoadAll(object, folder));
   }
+  CountAllocations(state, before);
 }
 
 void BM_BuildDatabase(benchmark::State& state) {
   engine::LogCapture quiet;
   const fs::path& folder = ContentAt(static_cast<int>(state.range(0)));
+  const size_t before = allocations;
   for (auto _ : state) {
     engine::Scene scene;
     scene.Build([&](engine::Scene& s) {
@@ -162,6 +197,7 @@ void BM_BuildDatabase(benchmark::State& state) {
     });
     benchmark::DoNotOptimize(tabiji::DB::Instance());
   }
+  CountAllocations(state, before);
 }
 
 // Anchor and build take turns at each size, so both see the same machine.

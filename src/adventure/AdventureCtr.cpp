@@ -58,7 +58,7 @@ void AdventureCtr::Init(QuestAdventure& adv) {
   }
   if (adv.place != nullptr) {
     if (SoundMgr* sound = SoundMgr::Instance()) sound->PlayBGM(adv.place->bgmId);
-    SetText(placeTitleTxt, adv.place->name);
+    SetText(placeTitleTxt, std::string(adv.place->name));
     for (const auto& bg : {bgImg, bgImgOverray, eventBgImg}) {
       if (engine::Image* image = bg.Get()) image->SetSprite(adv.place->GetSprite());
     }

@@ -216,7 +216,7 @@ std::deque<std::vector<std::shared_ptr<Character>>> QuestAdventure::GenEnemies()
         // fought against nobody: one ordinary enemy stands in.
         if (followers == 0) followers = 1;
       } else {
-        wave.push_back(GenEnemy({place->bossId}, BOSS_POSITION, place->bossImg));
+        wave.push_back(GenEnemy({std::string(place->bossId)}, BOSS_POSITION, place->bossImg));
       }
       regulars(wave, from, followers);
     }

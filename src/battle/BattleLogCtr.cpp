@@ -67,14 +67,14 @@ std::optional<std::string> BattleLogCtr::Format(const ActResult& r) {
   const std::string a = Colored(*r.actor);
   const std::string t = Colored(*r.target);
   const bool byPlayer = dynamic_cast<const Player*>(r.actor.get()) != nullptr;
-  const std::string s = byPlayer ? " (" + skill.name + ") " : " ";
+  const std::string s = byPlayer ? " (" + std::string(skill.name) + ") " : " ";
   if (skill.val == 0) {
     if (!skill.statusEffectBase) {
       engine::Log::Error(CHANNEL, "Error: not found statusEffect");
       return std::nullopt;
     }
     const std::string e = skill.statusEffectBase->status.ToString();
-    if (r.actor == r.target) return a + "の" + skill.name + " " + e;
+    if (r.actor == r.target) return a + "の" + std::string(skill.name) + " " + e;
     return a + "->" + t + s + e;
   }
   if (skill.val < 0) return a + " -> " + t + s + std::to_string(-r.dmg) + " 回復";

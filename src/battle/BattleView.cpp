@@ -110,7 +110,8 @@ std::vector<Act*> BattleView::GenActs(const std::shared_ptr<Character>& c) {
     if (skill == nullptr || skill->id == 0) continue;
     // A cooldown of 0 or less would fill at once on every frame, firing forever.
     if (!(skill->cd > 0.0f)) {
-      engine::Log::Error(CHANNEL, "Skill without a cooldown gets no act: " + skill->name);
+      engine::Log::Error(CHANNEL,
+                         "Skill without a cooldown gets no act: " + std::string(skill->name));
       continue;
     }
     engine::GameObject& bar = GetScene().Instantiate(actPrefab, avatar->actParent.Get());
@@ -215,7 +216,7 @@ void BattleView::ShowSkillPopup(const ActResult& result, engine::GameObject& /*t
   engine::GameObject& popup =
       GetScene().Instantiate(skillPopupPrefab, &actorAvatar->GetGameObject());
   if (auto* text = popup.GetComponentInChildren<engine::Label>(true)) {
-    text->SetText(result.skill->name);
+    text->SetText(std::string(result.skill->name));
   }
   auto* group = popup.GetComponent<engine::CanvasGroup>();
   if (group == nullptr) group = &popup.AddComponent<engine::CanvasGroup>();

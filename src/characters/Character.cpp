@@ -61,7 +61,7 @@ void Character::AddStatusEffect(StatusEffect& se) {
   if (ICharacterAvatar* a = avatar.Get()) {
     a->SetStatusEffectGoParent(se);
   } else {
-    const std::string skillName = se.skill != nullptr ? se.skill->name : std::string();
+    const std::string skillName = se.skill != nullptr ? std::string(se.skill->name) : std::string();
     engine::Log::Error(CHANNEL, "Critical Error:Target not found:" + skillName);
   }
 }

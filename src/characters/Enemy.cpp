@@ -30,7 +30,7 @@ Status Enemy::TotalStatus() const {
 
 std::vector<const Skill*> Enemy::GetSkills() const {
   if (enemyKind == nullptr) return {};
-  return enemyKind->skills;
+  return {enemyKind->skills.begin(), enemyKind->skills.end()};
 }
 
 engine::SpriteRef Enemy::GetSprite() const {

@@ -8,7 +8,7 @@
 
 namespace tabiji {
 
-Job::Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills)
+Job::Job(const JobDBRow& row, std::span<const Skill* const> allSkills)
     : id(row._uid),
       imageId(row._imgId),
       name(row._name),
@@ -62,7 +62,7 @@ engine::SpriteRef Job::GetSprite() const {
 }
 
 std::string Job::ToString(std::string_view) const {
-  return name + " Equip:" + std::to_string(equippableCategory.size()) +
+  return std::string(name) + " Equip:" + std::to_string(equippableCategory.size()) +
          " ExpMulti:" + std::to_string(expMulti);
 }
 

@@ -27,7 +27,8 @@ class Job {
   int32_t rarity = 0;
   // The table's column is not used: every job levels at the same pace.
   int32_t expMulti = 1;
-  std::string name;
+  // Views the job table's text (see DB).
+  std::string_view name;
   int32_t damageEffectId = 0;
   // Carried, read by no rule.
   int32_t rank = 0;
@@ -40,7 +41,7 @@ class Job {
   Job() = default;
   // `allSkills` in skill-table order; those whose jobId is the row's id become
   // the job's skills (the whole skill list or only this job's both do).
-  Job(const JobDBRow& row, const std::vector<const Skill*>& allSkills);
+  Job(const JobDBRow& row, std::span<const Skill* const> allSkills);
 
   // Skills learnt by level `lv`, in the job's skill order.
   std::vector<const Skill*> EnableSkills(int32_t lv) const;

@@ -25,7 +25,8 @@ class Skill {
   Target target = Target::One;
   // 0 gets no action slot in battle.
   int32_t id = 0;
-  std::string name;
+  // Views the skill table's text (see DB).
+  std::string_view name;
   // Seconds between two uses.
   float cd = 0.0f;
   int32_t jobId = 0;

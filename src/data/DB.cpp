@@ -65,6 +65,15 @@ const std::vector<typename Table::RowType>& RowsOf(const engine::GameObject& own
   return table->Rows;
 }
 
+// How many items the list column `column` holds over all `rows`: room enough for
+// the records' runs of them.
+template <class Row, class List>
+size_t TotalSize(const std::vector<Row>& rows, List Row::*column) {
+  size_t total = 0;
+  for (const Row& row : rows) total += (row.*column).size();
+  return total;
+}
+
 }  // namespace
 
 void DB::Init() {
@@ -97,18 +106,26 @@ void DB::Init() {
   skills.reserve(skillRows.size());
   for (const auto& row : skillRows) skills.emplace_back(row);
   skillIndex_ = IdIndex(skills);
-  // Each job id's skills in skill order, kept at the first job row of that id (rows
-  // sharing an id get the same skills).
+  // Each job id's skills in skill order, in one list sorted by the first job row of
+  // that id (rows sharing an id get the same skills): counted, then placed.
   const IdIndex jobRowIndex(jobRows, [](const JobDBRow& row) { return row._uid; });
-  std::vector<std::vector<const Skill*>> skillsOfJobRow(jobRows.size());
+  std::vector<size_t> runStart(jobRows.size() + 1, 0);
   for (const Skill& s : skills) {
-    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) {
-      skillsOfJobRow[*at].push_back(&s);
-    }
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) ++runStart[*at + 1];
+  }
+  for (size_t j = 1; j < runStart.size(); ++j) runStart[j] += runStart[j - 1];
+  skillsByJob_.resize(runStart.back());
+  std::vector<size_t> placed(runStart.begin(), runStart.end() - 1);
+  for (const Skill& s : skills) {
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId))
+      skillsByJob_[placed[*at]++] = &s;
   }
   jobs.reserve(jobRows.size());
   for (const auto& row : jobRows) {
-    if (!row._name.empty()) jobs.emplace_back(row, skillsOfJobRow[*jobRowIndex.Find(row._uid)]);
+    if (row._name.empty()) continue;
+    const size_t at = *jobRowIndex.Find(row._uid);
+    jobs.emplace_back(row, std::span<const Skill* const>(skillsByJob_)
+                               .subspan(runStart[at], runStart[at + 1] - runStart[at]));
   }
   jobIndex_ = IdIndex(jobs);
   equipBases.reserve(equipmentRows.size());
@@ -117,11 +134,15 @@ void DB::Init() {
   }
   equipBaseIndex_ = IdIndex(equipBases);
   enemyKinds.reserve(enemyRows.size());
+  enemySkills_.reserve(TotalSize(enemyRows, &EnemyDBRow::_skillIds));
   for (const auto& row : enemyRows) {
-    if (!row._kind.empty()) enemyKinds.emplace_back(row, *this);
+    if (!row._kind.empty()) enemyKinds.emplace_back(row, *this, enemySkills_);
   }
   enemyKindIndex_.reserve(enemyKinds.size());
-  for (size_t i = 0; i < enemyKinds.size(); ++i) enemyKindIndex_.emplace(enemyKinds[i].kind, i);
+  for (size_t i = 0; i < enemyKinds.size(); ++i)
+    enemyKindIndex_.emplace_back(enemyKinds[i].kind, i);
+  // By string, then position: of kinds sharing a string the first comes first.
+  std::sort(enemyKindIndex_.begin(), enemyKindIndex_.end());
   places.reserve(placeRows.size());
   for (const auto& row : placeRows) {
     if (row._uid != 0) places.emplace_back(row);
@@ -129,15 +150,22 @@ void DB::Init() {
   placeIndex_ = IdIndex(places);
   placeUnlocks.reserve(placeLvRows.size());
   for (const auto& row : placeLvRows) {
-    if (row._uid > 0) placeUnlocks.emplace_back(row);
+    if (row._uid > 0) placeUnlocks.emplace_back(row, texts_);
   }
   hires.reserve(hireRows.size());
-  for (const auto& row : hireRows) hires.emplace_back(row, *this);
+  hireJobs_.reserve(TotalSize(hireRows, &HireDBRow::_jobIds));
+  for (const auto& row : hireRows) hires.emplace_back(row, *this, hireJobs_);
   hireIndex_ = IdIndex(hires);
+  shownEquips_ = std::make_shared<Equip[]>(shopRows.size() + recipeRows.size());
+  size_t shown = 0;
+  const auto nextShown = [this, &shown] {
+    return std::shared_ptr<Equip>(shownEquips_, &shownEquips_[shown++]);
+  };
   shops.reserve(shopRows.size());
-  for (const auto& row : shopRows) shops.emplace_back(row, *this);
+  for (const auto& row : shopRows) shops.emplace_back(row, *this, nextShown());
   gathers.reserve(gatherRows.size());
-  for (const auto& row : gatherRows) gathers.emplace_back(row);
+  gatherKinds_.reserve(TotalSize(gatherRows, &GatherDBRow::_ingredients));
+  for (const auto& row : gatherRows) gathers.emplace_back(row, gatherKinds_);
   gatherIndex_ = IdIndex(gathers);
   ingredientBases.reserve(ingredientRows.size());
   for (const auto& row : ingredientRows) ingredientBases.emplace_back(row);
@@ -146,8 +174,9 @@ void DB::Init() {
   });
   ingredientIdIndex_ = IdIndex(ingredientBases);
   recipes.reserve(recipeRows.size());
+  recipeMaterials_.reserve(TotalSize(recipeRows, &RecipeDBRow::_ings));
   for (const auto& row : recipeRows) {
-    if (row._targetId != 0) recipes.emplace_back(row, *this);
+    if (row._targetId != 0) recipes.emplace_back(row, *this, nextShown(), recipeMaterials_);
   }
   playerNameList.reserve(playerNameRows.size());
   for (const auto& row : playerNameRows) playerNameList.emplace_back(row._name);
@@ -190,8 +219,10 @@ const Place* DB::FindPlace(int32_t id) const {
 }
 
 const EnemyKind* DB::FindEnemyKindByString(const std::string& str) const {
-  if (auto it = enemyKindIndex_.find(str);
-      it != enemyKindIndex_.end() && it->second < enemyKinds.size()) {
+  const auto it =
+      std::lower_bound(enemyKindIndex_.begin(), enemyKindIndex_.end(), std::string_view(str),
+                       [](const auto& entry, std::string_view key) { return entry.first < key; });
+  if (it != enemyKindIndex_.end() && it->first == str && it->second < enemyKinds.size()) {
     return &enemyKinds[it->second];
   }
   LogError("Not found kind:" + str);
@@ -210,13 +241,15 @@ const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
 }
 
 const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
+  // No base has a kind outside the enumeration, and its key would be another's.
+  if (static_cast<uint32_t>(kind) >= 16) return nullptr;
   const std::optional<size_t> at = ingredientIndex_.Find(IngredientKey(rank, kind));
   return at ? &ingredientBases[*at] : nullptr;
 }
 
 int64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {
-  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(rank)) << 32) |
-                              static_cast<uint32_t>(static_cast<int32_t>(kind)));
+  // Kinds are below 16: one key per pair, and a short run of keys for a few ranks.
+  return static_cast<int64_t>(rank) * 16 + static_cast<int32_t>(kind);
 }
 
 std::vector<const Shop*> DB::FindShopItemsById(int32_t id) const {
@@ -391,7 +424,7 @@ std::string DB::SearchRecipePlace(int32_t smithId) const {
   for (const PlaceUnlock& u : placeUnlocks) {
     if (u.kind != PlaceUnlock::Kind::Smith || u.val != smithId) continue;
     for (const Place& p : places) {
-      if (p.id == u.placeId) return p.name + " " + u.title;
+      if (p.id == u.placeId) return std::string(p.name).append(" ").append(u.title);
     }
     break;
   }

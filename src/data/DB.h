@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/Job.h"
@@ -15,6 +16,7 @@
 #include "data/IdIndex.h"
 #include "data/Recipe.h"
 #include "data/Shop.h"
+#include "data/TextArena.h"
 #include "items/Affix.h"
 #include "items/EquipBase.h"
 #include "items/IEquipRecords.h"
@@ -35,6 +37,10 @@ class Player;
 // when the list is empty). Records are shared by pointer for the scene's life;
 // the lists never change size after Init. Three pieces of player progress live on
 // the records: a place's `point`, an unlock's `unlocked`, a recipe's `generateNum`.
+// The records' texts and lists are views, of what the tables beside the database
+// keep or of the database's own lists: they stay valid while the database lives, so
+// long as its tables are not cleared (the database and its tables share one object
+// and go together). A record copied out of the database must not outlive it.
 class DB : public SingletonComponent<DB>, public IEquipRecords {
  public:
   // Always craftable, whatever smithies are open.
@@ -119,6 +125,17 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<int32_t> lvNeedExps;
   std::vector<Gather> gathers;
   std::vector<IngredientBase> ingredientBases;
+  // Texts the records view that no table holds as they stand.
+  TextArena texts_;
+  // The items recipes and shops show, made in one piece; each record shares it.
+  std::shared_ptr<Equip[]> shownEquips_;
+  // Lists of the records' lists, record after record; each record views its run.
+  std::vector<Ingredient> recipeMaterials_;
+  std::vector<const Skill*> enemySkills_;
+  std::vector<const Job*> hireJobs_;
+  std::vector<Ingredient::Kind> gatherKinds_;
+  // Every job's skills, job after job, in skill order; each job views its run.
+  std::vector<const Skill*> skillsByJob_;
 
   static int64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
   IdIndex jobIndex_;
@@ -129,7 +146,8 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   IdIndex gatherIndex_;
   IdIndex placeIndex_;
   IdIndex ingredientIdIndex_;
-  std::unordered_map<std::string, size_t> enemyKindIndex_;
+  // Each kind string with the position of its first kind, sorted by the string.
+  std::vector<std::pair<std::string_view, size_t>> enemyKindIndex_;
   IdIndex ingredientIndex_;
 };
 

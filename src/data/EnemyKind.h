@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,13 @@ class EnemyKind {
   int32_t exp = 0;
   // Strength and vitality from the table; magic, agility and luck stay 0.
   Attribute attribute;
-  std::vector<const Skill*> skills;
+  // Views the list of skills the kind was built into (the database's).
+  std::span<const Skill* const> skills;
 
   EnemyKind() = default;
-  // Skill ids resolve through the database (an unknown id gives its first skill).
-  EnemyKind(const EnemyDBRow& row, const DB& db);
+  // Skill ids resolve through the database (an unknown id gives its first skill);
+  // the skills are added to `kept`, which must have room for them (see AddRun).
+  EnemyKind(const EnemyDBRow& row, const DB& db, std::vector<const Skill*>& kept);
 };
 
 }  // namespace tabiji

@@ -1,14 +1,17 @@
 #include "data/Gather.h"
 
+#include "data/KeptRun.h"
 #include "data/sheet/GatherDB.h"
 
 namespace tabiji {
 
-Gather::Gather(const GatherDBRow& row) : id(row._uid), num(row._num) {
-  ingredientKinds.reserve(row._ingredients.size());
-  for (const std::string_view name : row._ingredients) {
-    ingredientKinds.push_back(Ingredient::GetKindByStr(name));
-  }
+Gather::Gather(const GatherDBRow& row, std::vector<Ingredient::Kind>& kinds)
+    : id(row._uid), num(row._num) {
+  ingredientKinds = AddRun(kinds, row._ingredients.size(), "Gathering spot", id, [&](auto& kept) {
+    for (const std::string_view name : row._ingredients) {
+      kept.push_back(Ingredient::GetKindByStr(name));
+    }
+  });
 }
 
 }  // namespace tabiji

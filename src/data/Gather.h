@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "items/Ingredient.h"
@@ -14,10 +15,12 @@ class Gather {
  public:
   int32_t id = 0;
   int32_t num = 0;
-  std::vector<Ingredient::Kind> ingredientKinds;
+  // Views the list of kinds the spot was built into (the database's).
+  std::span<const Ingredient::Kind> ingredientKinds;
 
   Gather() = default;
-  explicit Gather(const GatherDBRow& row);
+  // Adds the spot's kinds to `kinds`, which must have room for them (see AddRun).
+  Gather(const GatherDBRow& row, std::vector<Ingredient::Kind>& kinds);
 };
 
 }  // namespace tabiji

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,17 @@ struct HireDBRow;
 class Hire {
  public:
   int32_t id = 0;
-  std::string name;
+  // Views the hiring table's text (see DB).
+  std::string_view name;
   int32_t price = 0;
   // The highest value each of the recruit's attributes can take.
   int32_t attribute = 0;
-  std::vector<const Job*> jobs;
+  // Views the list of jobs the offer was built into (the database's).
+  std::span<const Job* const> jobs;
 
   Hire() = default;
-  Hire(const HireDBRow& row, const DB& db);
+  // Adds the offer's jobs to `kept`, which must have room for them (see AddRun).
+  Hire(const HireDBRow& row, const DB& db, std::vector<const Job*>& kept);
 };
 
 }  // namespace tabiji

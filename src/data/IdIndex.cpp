@@ -5,7 +5,7 @@
 
 namespace tabiji {
 
-IdIndex::IdIndex(size_t records) {
+void IdIndex::Reserve(size_t records) {
   const size_t slots = std::bit_ceil(std::max<size_t>(2, 2 * records));
   slots_.resize(slots);
   shift_ = 64 - std::countr_zero(slots);
@@ -28,6 +28,11 @@ void IdIndex::Insert(int64_t key, size_t position) {
 }
 
 std::optional<size_t> IdIndex::Find(int64_t key) const {
+  if (!run_.empty()) {
+    const size_t at = Distance(key);
+    if (at >= run_.size() || run_[at] == EMPTY_RUN) return std::nullopt;
+    return run_[at];
+  }
   if (slots_.empty()) return std::nullopt;
   for (size_t s = Home(key);; s = Next(s)) {
     const Slot& slot = slots_[s];

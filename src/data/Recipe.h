@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,15 @@ class Recipe {
   std::shared_ptr<const Equip> equip;
   // 0 for none.
   int32_t smithId = 0;
-  std::vector<Ingredient> ingredients;
+  // Views the materials list the recipe was built into (the database's).
+  std::span<const Ingredient> ingredients;
 
-  Recipe(const RecipeDBRow& row, const DB& db);
+  // `shown` is the item to show as the product, set here to the recipe's template.
+  // The materials are added to the end of `materials`, which must have room for
+  // every name of the row without growing, so that no earlier recipe's view of it
+  // moves; without that room the recipe takes no materials, after a log line.
+  Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> shown,
+         std::vector<Ingredient>& materials);
 
   // 1 to 4, rising with the craft count.
   int32_t BoostByGenerateNum() const;

@@ -6,9 +6,11 @@
 
 namespace tabiji {
 
-Shop::Shop(const ShopDBRow& row, const DB& db)
+Shop::Shop(const ShopDBRow& row, const DB& db, std::shared_ptr<Equip> shown)
     : id(row._uid), shopId(row._shopId), name(row._mapName), price(row._price) {
-  if (row._equipId != 0) equip = std::make_shared<Equip>(db.FindEquipBase(row._equipId));
+  if (row._equipId == 0) return;
+  *shown = Equip(db.FindEquipBase(row._equipId));
+  equip = std::move(shown);
 }
 
 }  // namespace tabiji

@@ -16,13 +16,15 @@ class Shop {
  public:
   int32_t id = 0;
   int32_t shopId = 0;
-  std::string name;
+  // Views the shop table's text (see DB).
+  std::string_view name;
   // The item as shown, without affixes; empty when the row sells nothing.
   std::shared_ptr<const Equip> equip;
   int32_t price = 0;
 
   Shop() = default;
-  Shop(const ShopDBRow& row, const DB& db);
+  // `shown` becomes the item on sale when the row sells one.
+  Shop(const ShopDBRow& row, const DB& db, std::shared_ptr<Equip> shown);
 };
 
 }  // namespace tabiji

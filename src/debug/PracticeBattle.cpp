@@ -20,10 +20,11 @@ constexpr const char* CHANNEL = "battle";
 
 // One regular enemy (or the boss, when `bossKind` is given) of the place.
 std::shared_ptr<Character> GenEnemy(const Place& place, int32_t position, int32_t level,
-                                    const std::string* bossKind) {
+                                    const std::string_view* bossKind) {
   const DB* db = DB::Instance();
-  const std::vector<std::string> kinds =
-      bossKind != nullptr ? std::vector<std::string>{*bossKind} : place.GetEnemyKinds();
+  const std::vector<std::string> kinds = bossKind != nullptr
+                                             ? std::vector<std::string>{std::string(*bossKind)}
+                                             : place.GetEnemyKinds();
   const EnemyKind* kind = nullptr;
   int32_t img = bossKind != nullptr ? place.bossImg : 0;
   if (!kinds.empty() && db != nullptr) {

@@ -49,7 +49,7 @@ int32_t Equip::Lv() const {
 }
 
 std::string Equip::Name() const {
-  return equipBase != nullptr ? equipBase->name : std::string();
+  return equipBase != nullptr ? std::string(equipBase->name) : std::string();
 }
 
 std::string Equip::ToString(std::string_view) const {

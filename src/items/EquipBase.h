@@ -17,7 +17,8 @@ struct EquipmentDBRow;
 class EquipBase {
  public:
   int32_t id = 0;
-  std::string name;
+  // Views the equipment table's text (see DB).
+  std::string_view name;
   // A unique template; drops pick unique and ordinary templates separately.
   bool isUnique = false;
   int32_t lv = 0;

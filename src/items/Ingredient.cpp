@@ -36,7 +36,7 @@ int32_t Ingredient::Lv() const {
 }
 
 std::string Ingredient::Name() const {
-  return ingredientBase != nullptr ? ingredientBase->name : std::string();
+  return ingredientBase != nullptr ? std::string(ingredientBase->name) : std::string();
 }
 
 std::string Ingredient::ToString(std::string_view) const {

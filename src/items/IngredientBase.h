@@ -19,7 +19,8 @@ class IngredientBase {
   int32_t rank = 0;
   // 1 is the lowest grade.
   int32_t rarity = 0;
-  std::string name;
+  // Views the material table's text (see DB).
+  std::string_view name;
   Ingredient::Kind kind = Ingredient::Kind::Unknown;
 
   IngredientBase() = default;

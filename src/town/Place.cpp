@@ -23,9 +23,9 @@ Place::Place(const PlaceDBRow& row)
       rank(row._rank),
       wave(row._wave),
       clearMin(row._timeMin),
-      elvs(row._elvs.begin(), row._elvs.end()),
+      elvs(row._elvs),
       enemyKind(row._eType),
-      enemyImgs(row._eImage.begin(), row._eImage.end()),
+      enemyImgs(row._eImage),
       bossId(row._bossKind),
       bossType(static_cast<BossType>(row._bossType)),
       bossImg(row._bossImg),
@@ -87,7 +87,7 @@ std::vector<int32_t> Place::CalcAverageEnemyPower(const Attribute& enemyAttribut
 }
 
 std::string Place::ToString(std::string_view) const {
-  return name;
+  return std::string(name);
 }
 
 }  // namespace tabiji

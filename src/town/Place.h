@@ -41,18 +41,20 @@ class Place {
   int32_t point = 0;
   int32_t id = 0;
   int32_t imageId = 0;
-  std::string name;
+  // Views the place table's text, as bossId does (see DB).
+  std::string_view name;
   // Materials gathered here and treasure equipment are of this rank.
   int32_t rank = 0;
   int32_t wave = 0;
   // Base adventure length in minutes.
   int32_t clearMin = 0;
   // Enemy level per difficulty.
-  std::vector<int32_t> elvs;
+  // This list and enemyImgs view the place table's (see DB).
+  std::span<const int32_t> elvs;
   int32_t enemyKind = 0;
-  std::vector<int32_t> enemyImgs;
+  std::span<const int32_t> enemyImgs;
   // The boss's enemy kind string.
-  std::string bossId;
+  std::string_view bossId;
   BossType bossType = BossType::NOBOSS_3ENEMY;
   int32_t bossImg = 0;
   int32_t bgmId = 0;

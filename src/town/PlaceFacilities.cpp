@@ -206,7 +206,7 @@ void PlaceInfoCtr::InitHire() {
   for (const Job* job : hire->jobs) {
     engine::GameObject& entry = GetScene().Instantiate(hirePrefab, parent);
     if (auto* icon = entry.GetComponentInChildren<CommonIcon>(true)) {
-      icon->Init(job->GetSprite(), job->name, false);
+      icon->Init(job->GetSprite(), std::string(job->name), false);
     }
   }
 }
@@ -257,7 +257,7 @@ void PlaceInfoCtr::TapHireOkBtn() {
         if (self) self->TapHireOkBtn();
       });
   if (questLink != nullptr) questLink->ShowMoney();
-  if (saved) town::Toast("雇用:" + job->name);
+  if (saved) town::Toast("雇用:" + std::string(job->name));
 }
 
 void PlaceInfoCtr::InitShop() {
@@ -308,7 +308,8 @@ void PlaceInfoCtr::InitShop() {
 void PlaceInfoCtr::SelectShopItem(const Shop& shop) {
   selectedShopItem = &shop;
   if (engine::Label* l = shopDesc.Get()) {
-    const std::string name = shop.equip != nullptr ? shop.equip->ToStringName() : shop.name;
+    const std::string name =
+        shop.equip != nullptr ? shop.equip->ToStringName() : std::string(shop.name);
     l->SetText(name + " Price:" + std::to_string(shop.price));
   }
 }

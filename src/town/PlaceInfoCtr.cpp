@@ -63,7 +63,7 @@ void PlaceInfoCtr::Init(Place& place) {
   if (engine::GameObject* map = mapPanel.Get()) map->SetActive(false);
   GetGameObject().SetActive(true);
   selectedPlace_ = &place;
-  if (engine::Label* name = placeName.Get()) name->SetText(place.name);
+  if (engine::Label* name = placeName.Get()) name->SetText(std::string(place.name));
   SetPointTxt();
   HidePanels();
 
@@ -275,7 +275,7 @@ void PlaceInfoCtr::InitInvest() {
     if (!selectedPlace_->IsEnableInvest(*pu, unlocks)) continue;
     engine::GameObject& entry = GetScene().Instantiate(investPrefab, parent);
     if (auto* icon = entry.GetComponentInChildren<CommonIcon>(true)) {
-      icon->Init(pu->GetSprite(), pu->title, pu->unlocked);
+      icon->Init(pu->GetSprite(), std::string(pu->title), pu->unlocked);
     }
     auto* toggle = entry.GetComponent<engine::Toggle>();
     if (toggle == nullptr) {
@@ -307,8 +307,8 @@ void PlaceInfoCtr::InitInvest() {
 void PlaceInfoCtr::SelectInvest(const PlaceUnlock& pu, engine::Toggle* toggle) {
   selectedInvest = &pu;
   selectedInvestTgl = toggle;
-  if (engine::Label* l = investTitle.Get()) l->SetText(pu.title);
-  if (engine::Label* l = investDesc.Get()) l->SetText(pu.desc);
+  if (engine::Label* l = investTitle.Get()) l->SetText(std::string(pu.title));
+  if (engine::Label* l = investDesc.Get()) l->SetText(std::string(pu.desc));
   if (engine::Label* l = investPoint.Get()) {
     l->SetText(pu.unlocked ? std::string(UNLOCKED) : std::to_string(pu.point) + "<sprite=2>");
   }

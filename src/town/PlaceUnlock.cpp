@@ -1,8 +1,12 @@
 #include "town/PlaceUnlock.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 #include <utility>
 
+#include "data/TextArena.h"
 #include "data/sheet/PlaceLvDB.h"
 #include "engine/Log.h"
 
@@ -26,18 +30,24 @@ constexpr std::array<std::pair<std::string_view, PlaceUnlock::Kind>, 10> KIND_ST
 
 }  // namespace
 
-PlaceUnlock::PlaceUnlock(const PlaceLvDBRow& row)
+PlaceUnlock::PlaceUnlock(const PlaceLvDBRow& row, TextArena& texts)
     : id(row._uid),
       title(row._title),
-      desc(FormatDesc(row._desc, row._val)),
+      desc(row._desc),
       placeId(row._placeId),
       openId(row._openUid),
       point(row._point),
       val(row._val),
-      kind(GetKindByStr(row._kind)) {}
+      kind(GetKindByStr(row._kind)) {
+  // Most descriptions have nothing to fill in and are viewed as they stand.
+  if (desc.find('{') != std::string_view::npos || desc.find('}') != std::string_view::npos) {
+    FormatDesc(row._desc, val, texts.Scratch());
+    desc = texts.Keep(texts.Scratch());
+  }
+}
 
-PlaceUnlock::PlaceUnlock(Kind kind, int32_t val, std::string title)
-    : title(std::move(title)), val(val), kind(kind) {}
+PlaceUnlock::PlaceUnlock(Kind kind, int32_t val, std::string_view title)
+    : title(title), val(val), kind(kind) {}
 
 PlaceUnlock::Kind PlaceUnlock::GetKindByStr(std::string_view str) {
   for (const auto& [text, kind] : KIND_STRINGS) {
@@ -73,20 +83,26 @@ std::string PlaceUnlock::ToStringKind(Kind k, std::string_view mode) {
 }
 
 std::string PlaceUnlock::FormatDesc(std::string_view pattern, int32_t val) {
-  const std::string value = std::to_string(val);
   std::string text;
-  text.reserve(pattern.size() + value.size());
+  FormatDesc(pattern, val, text);
+  return text;
+}
+
+void PlaceUnlock::FormatDesc(std::string_view pattern, int32_t val, std::string& text) {
+  char digits[16];
+  const std::string_view number(digits, std::to_chars(digits, std::end(digits), val).ptr);
+  text.clear();
+  text.reserve(pattern.size() + number.size());
   bool malformed = false;
   size_t i = 0;
   while (i < pattern.size()) {
-    size_t brace = i;
-    while (brace < pattern.size() && pattern[brace] != '{' && pattern[brace] != '}') ++brace;
+    const size_t brace = std::min(pattern.find('{', i), pattern.find('}', i));
     text.append(pattern.substr(i, brace - i));
-    if (brace == pattern.size()) break;
+    if (brace == std::string_view::npos) break;
     i = brace;
     const char c = pattern[i];
     if (c == '{' && pattern.substr(i, 3) == "{0}") {
-      text += value;
+      text += number;
       i += 3;
     } else if (i + 1 < pattern.size() && pattern[i + 1] == c) {
       text += c;
@@ -99,7 +115,6 @@ std::string PlaceUnlock::FormatDesc(std::string_view pattern, int32_t val) {
   }
   // A damaged cell must not stop the tables from loading; show it as written.
   if (malformed) engine::Log::Warning("town", "Unexpected brace in desc:" + std::string(pattern));
-  return text;
 }
 
 }  // namespace tabiji

@@ -9,6 +9,7 @@
 namespace tabiji {
 
 struct PlaceLvDBRow;
+class TextArena;
 
 // One development step of a place, bought once with the place's points: it
 // opens a facility, another place or a smithy's recipes, or adds a lasting
@@ -35,9 +36,10 @@ class PlaceUnlock {
   bool unlocked = false;
   // Unique over all places.
   int32_t id = 0;
-  std::string title;
-  // The row's text with {0} filled in with val.
-  std::string desc;
+  // Title and description view the development table's text, or (a description
+  // with {0} filled in with val) the arena the unlock was built with.
+  std::string_view title;
+  std::string_view desc;
   int32_t placeId = 0;
   // The unlock of the same place to buy first; 0 or less for none.
   int32_t openId = 0;
@@ -48,9 +50,9 @@ class PlaceUnlock {
   Kind kind = Kind::Unknown;
 
   PlaceUnlock() = default;
-  explicit PlaceUnlock(const PlaceLvDBRow& row);
+  PlaceUnlock(const PlaceLvDBRow& row, TextArena& texts);
   // The place screen's two fixed entries (adventure set-up, development list).
-  PlaceUnlock(Kind kind, int32_t val, std::string title);
+  PlaceUnlock(Kind kind, int32_t val, std::string_view title);
 
   // Exact, case-sensitive; anything else is Unknown.
   static Kind GetKindByStr(std::string_view str);
@@ -64,6 +66,8 @@ class PlaceUnlock {
   // `pattern` with every "{0}" replaced by `val` and "{{", "}}" read as single
   // braces. Any other brace item is kept as written and logged.
   static std::string FormatDesc(std::string_view pattern, int32_t val);
+  // The same, written over `text`.
+  static void FormatDesc(std::string_view pattern, int32_t val, std::string& text);
 };
 
 }  // namespace tabiji

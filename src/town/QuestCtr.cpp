@@ -140,7 +140,8 @@ void QuestCtr::GenPlaceBtns() {
     btn->id = place.id;
     object.SetName("place" + std::to_string(place.id));
     if (engine::GameObject* name = object.Find("nameTxt")) {
-      if (auto* label = name->GetComponent<engine::Label>()) label->SetText(place.name);
+      if (auto* label = name->GetComponent<engine::Label>())
+        label->SetText(std::string(place.name));
     }
     if (engine::GameObject* img = object.Find("img")) {
       if (auto* image = img->GetComponent<engine::Image>()) image->SetSprite(place.GetSprite());

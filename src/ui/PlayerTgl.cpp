@@ -17,7 +17,7 @@ void PlayerTgl::Init(std::shared_ptr<Player> p, int32_t index) {
   if (engine::Label* name = nameTxt.Get()) name->SetText(player->name);
   if (engine::Label* lv = lvTxt.Get()) lv->SetText("Lv." + std::to_string(player->Lv()));
   if (engine::Label* job = jobTxt.Get())
-    job->SetText(player->job != nullptr ? player->job->name : "");
+    job->SetText(player->job != nullptr ? std::string(player->job->name) : "");
   if (engine::Label* pos = partyPositionTxt.Get()) {
     const bool inParty = player->position > 0;
     if (inParty) pos->SetText("P" + std::to_string(player->position));

@@ -171,7 +171,7 @@ void StatusCtr::ShowStatusAndEquipImgs() {
   }
   ShowEquipment(*p);
 
-  SetText(infoTxt, p->name + " " + (p->job != nullptr ? p->job->name : ""));
+  SetText(infoTxt, p->name + " " + std::string(p->job != nullptr ? p->job->name : ""));
   const Status total = p->TotalStatus();
   const DB* db = DB::Instance();
   const int32_t next = db != nullptr ? db->NextLv(*p) : 0;
@@ -297,7 +297,7 @@ void StatusCtr::TapShowSKillBtn() {
     }
     const engine::SpriteRef type =
         images != nullptr ? images->SkillType(SkillTypeOf(*skill)) : engine::SpriteRef{};
-    FillSkillRow(row, skill->name, skill->ToString("d"), &type);
+    FillSkillRow(row, std::string(skill->name), skill->ToString("d"), &type);
   }
 
   AddTitle(*parent, skillTitlePrefab, "Passive Skill");

@@ -53,7 +53,8 @@ class AdventureCtrTest : public ::testing::Test {
 
     place_ = *DB::Instance()->FindPlace(1);
     place_.clearMin = 60;
-    place_.elvs = {15, 20, 25};
+    static constexpr int32_t LEVELS[] = {15, 20, 25};
+    place_.elvs = LEVELS;
     place_.maxEventNum = 0;
     place_.maxTreasureNum = 0;
   }

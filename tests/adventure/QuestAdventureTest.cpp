@@ -345,10 +345,12 @@ class WavesTest : public QuestAdventureTest {
     place = *Db().FindPlace(1);
     place.wave = 4;
     place.enemyKind = 0;
-    place.enemyImgs = {10, 11};
+    static constexpr int32_t IMAGES[] = {10, 11};
+    place.enemyImgs = IMAGES;
     place.bossId = "m1";
     place.bossImg = 7;
-    place.elvs = {2, 4, 6};
+    static constexpr int32_t LEVELS[] = {2, 4, 6};
+    place.elvs = LEVELS;
   }
 
   std::deque<std::vector<std::shared_ptr<Character>>> Waves() {
@@ -399,7 +401,7 @@ TEST_F(WavesTest, TheLastWaveFollowsTheBossType) {
 }
 
 TEST_F(WavesTest, AMissingBossIsLoggedAndTheOrdinaryEnemiesMoveUp) {
-  place.bossId.clear();
+  place.bossId = {};
   for (auto [type, size] : {std::pair{Place::BossType::BOSS_2ENEMY, size_t{2}},
                             std::pair{Place::BossType::BOSS_OONLY, size_t{1}}}) {
     place.bossType = type;
@@ -417,7 +419,8 @@ TEST_F(WavesTest, AMissingBossIsLoggedAndTheOrdinaryEnemiesMoveUp) {
 
 TEST_F(WavesTest, AnEnemyWithoutImageOrKindIsReplacedByTheFirstKind) {
   place.bossType = Place::BossType::BOSS_OONLY;
-  place.enemyImgs = {10};
+  static constexpr int32_t ONE_IMAGE[] = {10};
+  place.enemyImgs = ONE_IMAGE;
   place.bossId = "zz";
   place.wave = 2;
   engine::LogCapture log;

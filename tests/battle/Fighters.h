@@ -14,11 +14,12 @@
 namespace tabiji::test {
 
 // A skill built field by field, for battles whose rules a test has to steer.
-inline Skill MakeSkill(int32_t id, std::string name, Skill::Target target, int32_t val, float cd,
-                       bool once = false, std::optional<StatusEffectBase> effect = std::nullopt) {
+inline Skill MakeSkill(int32_t id, std::string_view name, Skill::Target target, int32_t val,
+                       float cd, bool once = false,
+                       std::optional<StatusEffectBase> effect = std::nullopt) {
   Skill s;
   s.id = id;
-  s.name = std::move(name);
+  s.name = name;
   s.target = target;
   s.val = val;
   s.cd = cd;

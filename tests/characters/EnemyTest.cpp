@@ -55,7 +55,7 @@ TEST(EnemyTest, TotalIncludesEffectsAndSkillsAreTheKinds) {
   DB& db = tables.Build();
   const EnemyKind* kind = db.FindEnemyKindByString("n1");
   Enemy e(kind, 1, 1, 0);
-  EXPECT_EQ(e.GetSkills(), kind->skills);
+  EXPECT_EQ(e.GetSkills(), std::vector<const Skill*>(kind->skills.begin(), kind->skills.end()));
   EXPECT_EQ(e.TotalStatus(), e.Stats());
   auto& se = scene.CreateObject("StatusEffect").AddComponent<StatusEffect>();
   se.Init(db.FindSkill(5));  // taunt 50

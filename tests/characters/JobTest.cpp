@@ -67,13 +67,15 @@ TEST(JobTest, EquipKindsGiveCategoriesThenAcc) {
 TEST(JobTest, TakesOnlyItsOwnSkillsInTableOrder) {
   const Skill a = MakeSkill(1, 3, 1), b = MakeSkill(2, 4, 1), c = MakeSkill(3, 3, 10);
   const Skill d = MakeSkill(4, 3, 5);
-  const Job job(Row(), {&a, &b, &c, &d});
+  const std::vector<const Skill*> all{&a, &b, &c, &d};
+  const Job job(Row(), all);
   EXPECT_EQ(job.skills, (std::vector<const Skill*>{&a, &c, &d}));
 }
 
 TEST(JobTest, EnableSkillsByLevel) {
   const Skill a = MakeSkill(1, 3, 1), b = MakeSkill(2, 3, 10), c = MakeSkill(3, 3, 5);
-  const Job job(Row(), {&a, &b, &c});
+  const std::vector<const Skill*> all{&a, &b, &c};
+  const Job job(Row(), all);
   const std::pair<int32_t, std::vector<const Skill*>> cases[] = {
       {0, {}}, {1, {&a}}, {5, {&a, &c}}, {9, {&a, &c}}, {10, {&a, &b, &c}}, {99, {&a, &b, &c}},
   };

@@ -106,6 +106,55 @@ TEST_F(DBTest, UnusedRowsAreSkippedAndTheRestKeptInSheetOrder) {
   EXPECT_EQ(db_->FindSkillsByJob(db_->FindAllJob()[0]).size(), 2u);
 }
 
+// Records view the text their tables keep: rows added to a table later move the
+// rows, not that text, so every record reads as it did.
+TEST_F(DBTest, RecordTextsStayValidWhileTheTablesGrow) {
+  for (int i = 0; i < 200; ++i) {
+    Add<JobDB>({"50", "1", "0", "見習い" + std::to_string(i), "1", "0", "", "", ""});
+    Add<PlaceLvDB>({"90", "1", "0", "1", "題" + std::to_string(i), "{0}説明", "smith", "9"});
+  }
+  EXPECT_EQ(db_->FindJob(1)->name, "剣士");
+  EXPECT_EQ(db_->FindSkill(3)->name, "構え");
+  EXPECT_EQ(db_->FindEquipBase(3)->name, "布の服");
+  EXPECT_EQ(db_->places[0].name, "はじまりの森");
+  EXPECT_EQ(db_->places[0].bossId, "n1");
+  EXPECT_EQ(db_->placeUnlocks[1].title, "近道");
+  EXPECT_EQ(db_->placeUnlocks[1].desc, "20%短縮");
+  EXPECT_EQ(db_->AllHires()[0].name, "酒場");
+  EXPECT_EQ(db_->AllShops()[0].name, "武器屋");
+  EXPECT_EQ(db_->FindIngredientBaseById(2)->name, "草");
+  EXPECT_EQ(db_->SearchRecipePlace(4), "はじまりの森 鍛冶屋");
+}
+
+// A damaged cell still logs its line and leaves its zero value, which the record
+// carries; the row is built all the same.
+TEST(DBDamagedCellTest, LogsAndFallsBackToTheZeroValue) {
+  engine::LogCapture log;
+  engine::Scene scene;
+  engine::GameObject& tables = scene.CreateObject("DB");
+  tables.SetActive(false);
+  auto add = [&]<class Table>(Table*, std::vector<std::string> input) {
+    Table* table = tables.GetComponent<Table>();
+    if (table == nullptr) table = &tables.AddComponent<Table>();
+    table->AddRowGeneric(input);
+  };
+  add(static_cast<LvDB*>(nullptr), {"ID_1", "1", "0"});
+  add(static_cast<SkillDB*>(nullptr),
+      {"ID_1", "1", "1", "1", "斬る", "one", "1O0", "str", "2", "false", "", "0", "0"});
+  add(static_cast<EquipmentDB*>(nullptr),
+      {"ID_1", "1", "x", "木の剣", "sword", "false", "0", "3", "0", "0", ""});
+  DB& db = tables.AddComponent<DB>();
+  tables.SetActive(true);
+  EXPECT_TRUE(log.Contains("Failed To Convert _val string: 1O0 to int"));
+  EXPECT_TRUE(log.Contains("Failed To Convert _lv string: x to int"));
+  ASSERT_EQ(db.AllSkills().size(), 1u);
+  EXPECT_EQ(db.AllSkills()[0].val, 0);
+  EXPECT_EQ(db.AllSkills()[0].name, "斬る");
+  ASSERT_EQ(db.equipBases.size(), 1u);
+  EXPECT_EQ(db.equipBases[0].lv, 0);
+  EXPECT_EQ(db.equipBases[0].name, "木の剣");
+}
+
 TEST_F(DBTest, LookupsFallBackToTheFirstRecordWithALogLine) {
   EXPECT_EQ(db_->FindJob(2)->name, "僧侶");
   EXPECT_EQ(db_->FindJob(42)->name, "剣士");
@@ -132,7 +181,7 @@ TEST_F(DBTest, LookupsFallBackToTheFirstRecordWithALogLine) {
 
 TEST_F(DBTest, RecordsBuiltByTheDatabase) {
   const Gather& g = db_->AllGathers()[0];
-  EXPECT_EQ(g.ingredientKinds,
+  EXPECT_EQ(std::vector<Ingredient::Kind>(g.ingredientKinds.begin(), g.ingredientKinds.end()),
             (std::vector<Ingredient::Kind>{Ingredient::Kind::Weapon, Ingredient::Kind::General1,
                                            Ingredient::Kind::Unknown}));
   auto wares = db_->FindShopItemsById(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
 #include <vector>
 
 #include "data/IdIndex.h"
@@ -21,6 +22,18 @@ TEST(IdIndexTest, FindsTheFirstRecordOfEachId) {
   EXPECT_EQ(index.Find(INT_MAX), 4u);
   EXPECT_EQ(index.Find(INT_MIN), 5u);
   for (int32_t absent : {1, 4, 6, -1, INT_MAX - 1}) EXPECT_FALSE(index.Find(absent)) << absent;
+}
+
+TEST(IdIndexTest, IdsInAShortRunAreFoundDirectly) {
+  const std::vector<Record> list = {{3}, {1}, {2}, {3}, {9}, {-2}};
+  const IdIndex index(list);
+  EXPECT_EQ(index.Find(3), 0u);
+  EXPECT_EQ(index.Find(1), 1u);
+  EXPECT_EQ(index.Find(9), 4u);
+  EXPECT_EQ(index.Find(-2), 5u);
+  for (int64_t absent : std::initializer_list<int64_t>{-3, -1, 0, 4, 8, 10, INT64_MAX, INT64_MIN}) {
+    EXPECT_FALSE(index.Find(absent)) << absent;
+  }
 }
 
 TEST(IdIndexTest, KeysMayComeFromAFunctionAndUseAll64Bits) {

@@ -309,16 +309,19 @@ TEST_F(CraftingTest, BadRecipesAreRefusedWithoutSpending) {
       {"an amount of 0", {"wp", "g1"}, {0, 2}},
       {"a negative amount", {"wp", "g1"}, {-3, 2}},
   };
+  std::vector<Ingredient> materials;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     engine::LogCapture log;
+    materials.clear();
+    materials.reserve(c.kinds.size());
     RecipeDBRow row;
     row._uid = 1;
     row._rank = 1;
     row._targetId = 1;
     row._ings = c.kinds;
     row._ingNums = c.amounts;
-    sword = Recipe(row, db);
+    sword = Recipe(row, db, std::make_shared<Equip>(), materials);
     Own(kept, 5);
     const auto before = InMemory();
     Screen().Open();
@@ -343,21 +346,25 @@ TEST_F(CraftingTest, FullStacksCraftAndTooLargeAmountsAreShort) {
   for (const Ingredient& ing : sword.ingredients) {
     EXPECT_EQ(Stack(ing)->num, InventoryMgr::MAX_INGREDIENT_NUM - ing.num);
   }
-  const int32_t kept = sword.ingredients[0].num;
-  sword.ingredients[0].num = InventoryMgr::MAX_INGREDIENT_NUM + 1;
+  const Recipe kept = sword;
+  std::vector<Ingredient> more(kept.ingredients.begin(), kept.ingredients.end());
+  more[0].num = InventoryMgr::MAX_INGREDIENT_NUM + 1;
+  sword.ingredients = more;
   Settle();
   const auto before = InMemory();
   EXPECT_TRUE(Craft());
   EXPECT_EQ(game_.Toasts().front(), GenerateCtr::NOT_ENOUGH);
   EXPECT_EQ(InMemory(), before);
   EXPECT_EQ(Saved(), before);
-  sword.ingredients[0].num = kept;
+  sword = kept;
 }
 
 TEST_F(CraftingTest, AMaterialNamedTwiceMustBeOwnedForBoth) {
   Recipe& sword = RecipeById(1);
   const Recipe kept = sword;
-  sword.ingredients = {kept.ingredients[0], kept.ingredients[0]};  // 3 and 3 of one material
+  // 3 and 3 of one material.
+  const Ingredient twice[] = {kept.ingredients[0], kept.ingredients[0]};
+  sword.ingredients = twice;
   Stack(kept.ingredients[0])->num = 5;
   Settle();
   const auto before = InMemory();

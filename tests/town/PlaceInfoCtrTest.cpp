@@ -305,7 +305,7 @@ TEST_F(PlaceScreenTest, HiringAtThePriceAndAtTheRosterCeiling) {
   const Player& recruit = *Party().players.back();
   EXPECT_EQ(recruit.position, 0);  // in the roster, not the party
   EXPECT_FALSE(recruit.name.empty());
-  EXPECT_EQ(Newest(), "雇用:" + recruit.job->name);
+  EXPECT_EQ(Newest(), "雇用:" + std::string(recruit.job->name));
   EXPECT_EQ(quest_.moneyShown, 1);
   EXPECT_EQ(Stored(SaveMgr::PLAYERS).size(), before + 1);
   EXPECT_EQ(Stored(SaveMgr::MONEY), 0);

@@ -60,9 +60,11 @@ TEST(PlaceTest, BuiltFromItsRow) {
   EXPECT_EQ(place.rank, 2);
   EXPECT_EQ(place.wave, 3);
   EXPECT_EQ(place.clearMin, 60);
-  EXPECT_EQ(place.elvs, (std::vector<int32_t>{1, 5, 10}));
+  EXPECT_EQ(std::vector<int32_t>(place.elvs.begin(), place.elvs.end()),
+            (std::vector<int32_t>{1, 5, 10}));
   EXPECT_EQ(place.enemyKind, 1);
-  EXPECT_EQ(place.enemyImgs, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(std::vector<int32_t>(place.enemyImgs.begin(), place.enemyImgs.end()),
+            (std::vector<int32_t>{1, 2}));
   EXPECT_EQ(place.bossId, "b1");
   EXPECT_EQ(place.bossType, Place::BossType::BOSS_2ENEMY);
   EXPECT_EQ(place.bossImg, 7);
@@ -153,7 +155,8 @@ TEST(PlaceTest, CalcAverageEnemyPower) {
   const Attribute kind(5, 0, 5, 9, 9);
   EXPECT_EQ(place.CalcAverageEnemyPower(kind), (std::vector<int32_t>{9, 45, 90}));
   // vit 1 at level 3: hp (0.2 + 1) * 3 * 2 = 7.2 → 7, doubled 14 (power 7); atk 3, matk 3, def 6.
-  place.elvs = {3};
+  static constexpr int32_t LEVEL_3[] = {3};
+  place.elvs = LEVEL_3;
   EXPECT_EQ(place.CalcAverageEnemyPower(Attribute(0, 0, 1, 0, 0)), (std::vector<int32_t>{19}));
   place.elvs = {};
   EXPECT_TRUE(place.CalcAverageEnemyPower(kind).empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/TextArena.h"
 #include "data/sheet/PlaceLvDB.h"
 #include "engine/Log.h"
 #include "town/PlaceUnlock.h"
@@ -19,7 +20,8 @@ TEST(PlaceUnlockTest, BuiltFromItsRow) {
   row._desc = "採集量+{0}";
   row._kind = "drop";
   row._val = 15;
-  const PlaceUnlock unlock(row);
+  TextArena texts;
+  const PlaceUnlock unlock(row, texts);
   EXPECT_FALSE(unlock.unlocked);
   EXPECT_EQ(unlock.id, 31);
   EXPECT_EQ(unlock.placeId, 4);

@@ -127,7 +127,7 @@ TEST(StatusCtrTest, TheRosterListsEveryoneByLevelAndKeepsTheSelectedAdventurer) 
   EXPECT_EQ(s.Text(s.Live(SCREEN + "playerParent")[0], "partyPositionTxt"), "P4");
 
   const auto& p = *s.Selected();
-  EXPECT_EQ(s.game.LabelText(SCREEN + "infoTxt"), p.name + " " + p.job->name);
+  EXPECT_EQ(s.game.LabelText(SCREEN + "infoTxt"), p.name + " " + std::string(p.job->name));
   EXPECT_EQ(s.game.LabelText(SCREEN + "statusTxts/HP"), std::to_string(p.TotalStatus().Hp()));
   EXPECT_EQ(s.game.LabelText(SCREEN + "statsTxts/hit"),
             std::to_string(p.TotalStatus().Hit()) + "%");

@@ -11,12 +11,6 @@ namespace {
 
 constexpr std::string_view CHANNEL = "data";
 
-void LogFailure(std::string_view columnId, std::string_view text, std::string_view type) {
-  std::string line = "Failed To Convert ";
-  line.append(columnId).append(" string: ").append(text).append(" to ").append(type);
-  engine::Log::Error(CHANNEL, line);
-}
-
 bool IsUnicodeWhite(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
@@ -106,8 +100,11 @@ size_t CountPieces(std::string_view cell, char separator) {
 
 }  // namespace
 
-void SheetCell::Read(std::string_view columnId, std::string_view cell, int32_t& out) {
-  if (!SheetNumber::ReadInt(cell, out)) LogFailure(columnId, cell, "int");
+void SheetCell::LogFailure(std::string_view columnId, std::string_view text,
+                           std::string_view type) {
+  std::string line = "Failed To Convert ";
+  line.append(columnId).append(" string: ").append(text).append(" to ").append(type);
+  engine::Log::Error(CHANNEL, line);
 }
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell, float& out) {
@@ -131,10 +128,6 @@ void SheetCell::Read(std::string_view columnId, std::string_view cell, bool& out
   } else {
     LogFailure(columnId, cell, "bool");
   }
-}
-
-void SheetCell::Read(std::string_view, std::string_view cell, std::string_view& out) {
-  out = Trim(cell);
 }
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell,
@@ -176,10 +169,7 @@ std::string SheetCell::Text(std::span<const std::string_view> value) {
   return Join(value, '|');
 }
 
-std::string_view SheetCell::Trim(std::string_view text) {
-  // Most cells begin and end with a printable ASCII character: nothing to trim.
-  const auto printable = [](char c) { return c > ' ' && c < '\x7F'; };
-  if (!text.empty() && printable(text.front()) && printable(text.back())) return text;
+std::string_view SheetCell::TrimWhite(std::string_view text) {
   while (!text.empty()) {
     const size_t white = WhiteAtFront(text);
     if (white == 0) break;

@@ -31,7 +31,8 @@ void ReadSheetCell(std::string_view columnId, std::string_view cell, Field& out,
 // ReadColumns(row, cells, store) that reads cells[0] into _uid and cells[1] into
 // _category (a missing cell as ""), each through the SheetCell::Read of its field's
 // type, lists keeping their items in `store`: the calls are written out, so reading a
-// row picks no conversion at run time.
+// row picks no conversion at run time. ReadLine(row, line, store) does the same with
+// each cell taken in turn from `line` (a SheetLine).
 #define TABIJI_SHEET_COLUMNS(Row, ...)                                       \
   TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_FIELD, Row, __VA_ARGS__)                \
   static std::span<const ::tabiji::SheetColumn<Row>> Columns() {             \
@@ -47,6 +48,10 @@ void ReadSheetCell(std::string_view columnId, std::string_view cell, Field& out,
       return at < cells.size() ? cells[at] : std::string_view();             \
     };                                                                       \
     TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_READ, Row, __VA_ARGS__)               \
+  }                                                                          \
+  template <class Line>                                                      \
+  static void ReadLine(Row& row, Line& line, ::tabiji::SheetStore& store) {  \
+    TABIJI_SHEET_FOR_EACH(TABIJI_SHEET_READ_NEXT, Row, __VA_ARGS__)          \
   }
 
 #define TABIJI_SHEET_FIELD(Row, pair) TABIJI_SHEET_FIELD_OF pair
@@ -58,6 +63,9 @@ void ReadSheetCell(std::string_view columnId, std::string_view cell, Field& out,
 #define TABIJI_SHEET_READ(Row, pair) TABIJI_SHEET_READ_OF(TABIJI_SHEET_NAME_OF pair)
 #define TABIJI_SHEET_READ_OF(name) TABIJI_SHEET_READ_ENTRY(name)
 #define TABIJI_SHEET_READ_ENTRY(name) ::tabiji::ReadSheetCell(#name, cell(), row.name, store);
+#define TABIJI_SHEET_READ_NEXT(Row, pair) TABIJI_SHEET_READ_NEXT_OF(TABIJI_SHEET_NAME_OF pair)
+#define TABIJI_SHEET_READ_NEXT_OF(name) TABIJI_SHEET_READ_NEXT_ENTRY(name)
+#define TABIJI_SHEET_READ_NEXT_ENTRY(name) line.Read(#name, row.name, store);
 
 // TABIJI_SHEET_FOR_EACH(macro, context, a, b, ...) gives macro(context, a) macro(context, b)
 // ...: the rescans below allow up to 64 entries, well above the widest sheet.

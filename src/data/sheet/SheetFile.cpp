@@ -6,6 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "data/sheet/SheetCell.h"
 #include "engine/Log.h"
 
@@ -42,6 +46,7 @@ class Lines {
 // The cells of `line`, split at every tab, in one pass over it.
 void SplitTabs(std::string_view line, std::vector<std::string_view>& cells) {
   cells.clear();
+  cells.reserve(static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1);
   const char* start = line.data();
   const char* const end = start + line.size();
   for (const char* c = start; c != end; ++c) {
@@ -60,12 +65,23 @@ constexpr uint64_t ZeroBytes(uint64_t word) {
   return ~(((word & LOW_BITS) + LOW_BITS) | word | LOW_BITS);
 }
 
-// Calls `onBreak(at)` for every tab and line feed of `text`, in order. Where the
-// byte order allows, eight bytes are looked at a time.
+// Calls `onBreak(at)` for every tab and line feed of `text`, in order. Sixteen bytes
+// are looked at a time where the processor compares them at once, else eight where
+// the byte order allows.
 template <class OnBreak>
 void ForEachBreak(std::string_view text, OnBreak onBreak) {
   const char* c = text.data();
   const char* const end = c + text.size();
+#if defined(__SSE2__)
+  const __m128i tabs = _mm_set1_epi8('\t');
+  const __m128i lineFeeds = _mm_set1_epi8('\n');
+  for (; end - c >= 16; c += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+    auto breaks = static_cast<uint32_t>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(block, tabs), _mm_cmpeq_epi8(block, lineFeeds))));
+    for (; breaks != 0; breaks &= breaks - 1) onBreak(c + std::countr_zero(breaks));
+  }
+#else
   if constexpr (std::endian::native == std::endian::little) {
     constexpr uint64_t EVERY_BYTE = 0x0101010101010101ULL;
     for (; end - c >= 8; c += 8) {
@@ -76,6 +92,7 @@ void ForEachBreak(std::string_view text, OnBreak onBreak) {
       for (; breaks != 0; breaks &= breaks - 1) onBreak(c + std::countr_zero(breaks) / 8);
     }
   }
+#endif
   for (; c != end; ++c) {
     if (*c == '\t' || *c == '\n') onBreak(c);
   }
@@ -87,14 +104,25 @@ bool IsBlank(std::string_view line) {
 
 // How many line feeds `text` holds.
 size_t CountLineFeeds(std::string_view text) {
+  const char* c = text.data();
+  const char* const end = c + text.size();
   size_t count = 0;
-  const char* at = text.data();
-  const char* const end = at + text.size();
-  while ((at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at))))) {
-    ++count;
-    ++at;
+#if defined(__SSE2__)
+  // Each byte of `found` counts the line feeds at its place in up to 255 blocks of
+  // sixteen bytes; then the sixteen counts are summed.
+  const __m128i lineFeeds = _mm_set1_epi8('\n');
+  while (end - c >= 16) {
+    __m128i found = _mm_setzero_si128();
+    for (int blocks = 0; blocks < 255 && end - c >= 16; ++blocks, c += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+      found = _mm_sub_epi8(found, _mm_cmpeq_epi8(block, lineFeeds));
+    }
+    const __m128i sums = _mm_sad_epu8(found, _mm_setzero_si128());
+    count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
   }
-  return count;
+#endif
+  return count + static_cast<size_t>(std::count(c, end, '\n'));
 }
 
 }  // namespace
@@ -108,7 +136,7 @@ bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::str
 
 bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
                      std::span<const std::string_view> columnIds, const RowHandler& onRow,
-                     std::string& text, const SizeHandler& onSize) {
+                     std::string& text, const SizeHandler& onSize, const LinesHandler& onLines) {
   const auto file = [&] { return (folder.Path() / name).string(); };
   std::string reason;
   if (!folder.ReadWhole(name, text, reason)) {
@@ -127,12 +155,14 @@ bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
     return false;
   }
 
-  // Which slot of a row's input each cell of a line goes to: the row name to 0,
-  // the cell under a column's header to that column's slot, any other cell nowhere.
+  // Which slot of a row's input each cell of a line goes to: the row name to 0, the
+  // cell under a column's header to that column's slot, any other cell (under no
+  // column, or beyond the header's last) to a spare slot after the row's.
   std::vector<std::string_view> cells;
   SplitTabs(line, cells);
-  constexpr size_t NOWHERE = SIZE_MAX;
-  std::vector<size_t> slotOf(cells.size(), NOWHERE);
+  const size_t spare = columnIds.size() + 1;
+  const size_t lastPosition = cells.size();
+  std::vector<size_t> slotOf(lastPosition + 1, spare);
   slotOf[0] = 0;
   for (size_t c = 0; c < columnIds.size(); ++c) {
     size_t h = 1;
@@ -147,27 +177,36 @@ bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
 
   if (onSize) onSize(CountLineFeeds(body) + 1);
 
+  // Cells in the columns' own order: the lines are read where they stand.
+  bool inOrder = onLines && cells.size() == columnIds.size() + 1;
+  for (size_t h = 1; inOrder && h < cells.size(); ++h) inOrder = slotOf[h] == h;
+  if (inOrder) {
+    onLines(lines.Rest());
+    return true;
+  }
+
   // The rows, in one pass over the rest of the text: each cell goes to its slot as its
   // tab or line end is met; at a line end the row is handed on unless the line is blank.
-  std::vector<std::string_view> input(columnIds.size() + 1);
+  // A full line writes every slot, so only a short one has slots to empty.
+  std::vector<std::string_view> input(spare + 1);
+  const std::span<const std::string_view> row(input.data(), spare);
   const std::string_view rows = lines.Rest();
   const char* lineStart = rows.data();
   const char* cellStart = lineStart;
   size_t position = 0;
   const auto endCell = [&](const char* stop) {
-    if (position < slotOf.size() && slotOf[position] != NOWHERE) {
-      input[slotOf[position]] = std::string_view(cellStart, static_cast<size_t>(stop - cellStart));
-    }
+    input[slotOf[std::min(position, lastPosition)]] =
+        std::string_view(cellStart, static_cast<size_t>(stop - cellStart));
     ++position;
   };
   const auto endLine = [&](const char* stop) {
-    std::string_view row(lineStart, static_cast<size_t>(stop - lineStart));
-    if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
-    if (!IsBlank(row)) {
-      endCell(row.data() + row.size());
-      onRow(input);
+    std::string_view text(lineStart, static_cast<size_t>(stop - lineStart));
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    if (!IsBlank(text)) {
+      endCell(text.data() + text.size());
+      for (; position < lastPosition; ++position) input[slotOf[position]] = {};
+      onRow(row);
     }
-    std::fill(input.begin(), input.end(), std::string_view());
     position = 0;
   };
   ForEachBreak(rows, [&](const char* at) {

@@ -22,6 +22,8 @@ class SheetFile {
   using RowHandler = std::function<void(std::span<const std::string_view> input)>;
   // Told, before the first row, how many rows at most will follow.
   using SizeHandler = std::function<void(size_t rows)>;
+  // Told the text of all the data lines at once (see SheetLine).
+  using LinesHandler = std::function<void(std::string_view lines)>;
 
   // Calls `onRow` with the row name and one cell per id of `columnIds`, in that
   // order, for every data line; the texts are views into the file's text, valid
@@ -30,10 +32,12 @@ class SheetFile {
   static bool Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                    const RowHandler& onRow);
   // The same for the file `name` of `folder`, read into `text`, and with `onSize`,
-  // when set, told how many rows to expect.
+  // when set, told how many rows to expect. When `onLines` is set and the header is
+  // the row name's and then exactly `columnIds` in order (as exports are), the data
+  // lines go to `onLines` whole instead of being cut into cells for `onRow`.
   static bool Read(const SheetFolder& folder, const std::string& name,
                    std::span<const std::string_view> columnIds, const RowHandler& onRow,
-                   std::string& text, const SizeHandler& onSize);
+                   std::string& text, const SizeHandler& onSize, const LinesHandler& onLines = {});
 };
 
 }  // namespace tabiji

@@ -33,7 +33,8 @@ class SheetLoader {
     return SheetFile::Read(
         folder, std::string(Table::NAME) + ".tsv", ids,
         [&table](std::span<const std::string_view> input) { table.AddKeptRow(input); },
-        table.store_.AddText(), [&table](size_t rows) { table.Rows.reserve(rows); });
+        table.store_.AddText(), [&table](size_t rows) { table.Rows.reserve(rows); },
+        [&table](std::string_view lines) { table.AddKeptLines(lines); });
   }
 
   // Gives `owner` the fourteen sheet tables (adding those it lacks as components) and

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/sheet/ISheetTable.h"
+#include "data/sheet/SheetLine.h"
 #include "data/sheet/SheetRowId.h"
 #include "data/sheet/SheetRowNames.h"
 #include "data/sheet/SheetTableBase.h"
@@ -105,6 +106,11 @@ class SheetTable : public SheetTableBase, public ISheetTable {
   // AddRow for `input` that views a text the table already keeps: nothing is copied.
   void AddKeptRow(std::span<const std::string_view> input) {
     if (HasCells(input)) Row::ReadColumns(Rows.emplace_back(), input.subspan(1), store_);
+  }
+  // A row for every line of `lines`, a kept text whose cells stand in column order.
+  void AddKeptLines(std::string_view lines) {
+    SheetLine line(lines);
+    while (line.Next()) Row::ReadLine(Rows.emplace_back(), line, store_);
   }
 
   SheetStore store_;

@@ -124,7 +124,13 @@ TEST(SheetCellTest, StringIsTrimmedOfUnicodeWhiteSpace) {
                                   "\xE3\x80\x80",
                                   "名前"},
                                  {"  ", ""},
-                                 {"n1", "n1"}},
+                                 {"n1", "n1"},
+                                 {"剣士", "剣士"},
+                                 {"かな\xE3\x80\x80", "かな"},
+                                 {"\xE2\x80\x83カナ\xE2\x80\x83", "カナ"},
+                                 {"\xE1\x9A\x80剣", "剣"},
+                                 {"剣\xE2\x80\xAF", "剣"},
+                                 {"\x80剣", "\x80剣"}},
                                 "string");
 
   // The text is the cell's own, not a copy.
@@ -145,6 +151,24 @@ TEST(SheetCellTest, IntListDropsEmptyPiecesAndZeroesBadOnes) {
   EXPECT_EQ(std::vector<int32_t>(value.begin(), value.end()), (std::vector<int32_t>{1, 0}));
   EXPECT_EQ(capture.Count("Failed To Convert _skillIds string: x to int"), 1);
   EXPECT_EQ(capture.Entries().size(), 1u);
+}
+
+TEST(SheetCellTest, ALongListKeepsEveryPieceInOrderAndLogsEachBadOneOnce) {
+  std::string cell;
+  std::vector<int32_t> expected;
+  for (int32_t i = 1; i <= 40; ++i) {
+    const bool bad = i == 3 || i == 30;
+    cell += (i > 1 ? ",," : "") + (bad ? "b" + std::to_string(i) : std::to_string(i));
+    expected.push_back(bad ? 0 : i);
+  }
+  engine::LogCapture capture;
+  SheetStore store;
+  std::span<const int32_t> value;
+  SheetCell::Read("_ids", cell, value, store);
+  EXPECT_EQ(std::vector<int32_t>(value.begin(), value.end()), expected);
+  ASSERT_EQ(capture.Entries().size(), 2u);
+  EXPECT_EQ(capture.Entries()[0].message, "Failed To Convert _ids string: b3 to int");
+  EXPECT_EQ(capture.Entries()[1].message, "Failed To Convert _ids string: b30 to int");
 }
 
 TEST(SheetCellTest, StringListKeepsBlankPiecesAsEmpty) {

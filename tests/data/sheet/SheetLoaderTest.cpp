@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/sheet/AffixDB.h"
 #include "data/sheet/EquipmentDB.h"
+#include "data/sheet/JobDB.h"
 #include "data/sheet/PlayerNameDB.h"
 #include "data/sheet/SheetLoader.h"
 #include "data/sheet/SkillDB.h"
@@ -78,6 +85,86 @@ TEST(SheetLoaderTest, LoadAllGivesTheObjectEveryTable) {
   EXPECT_EQ(db.GetComponent<EquipmentDB>()->Rows.size(), 2u);
   EXPECT_TRUE(db.GetComponent<PlayerNameDB>()->Rows.empty());
   EXPECT_EQ(capture.Count("Cannot read sheet"), 12);
+}
+
+// One line of an export: the row name and the cells in column order (fewer or more
+// than the columns), and its line end; or, when `raw`, the line's text as it stands.
+struct ExportLine {
+  std::vector<std::string> cells;
+  std::string end = "\n";
+  std::string raw = {};
+};
+
+// The same lines written twice: once with the columns in their own order (read where
+// they stand) and once with the header and cells reversed (cut into cells and matched
+// by the header). Both must give the same rows and the same log lines.
+template <class Table>
+void ExpectBothReadsAgree(const std::vector<ExportLine>& lines) {
+  char pattern[] = "/tmp/tabiji-sheet-order-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(pattern);
+  const auto ids = Table::RowType::Columns();
+  const auto write = [&](const std::filesystem::path& into, bool reversed) {
+    std::filesystem::create_directories(into);
+    std::ofstream out(into / (std::string(Table::NAME) + ".tsv"), std::ios::binary);
+    out << "rowName";
+    for (size_t c = 0; c < ids.size(); ++c)
+      out << '\t' << ids[reversed ? ids.size() - 1 - c : c].id;
+    out << '\n';
+    for (const ExportLine& line : lines) {
+      if (!line.raw.empty()) {
+        out << line.raw;
+        continue;
+      }
+      std::vector<std::string> cells = line.cells;
+      if (reversed) {
+        // A missing cell reads as an empty one; cells past the columns stay last.
+        cells.resize(std::max(cells.size(), ids.size() + 1));
+        std::reverse(cells.begin() + 1, cells.begin() + 1 + static_cast<long>(ids.size()));
+      }
+      for (size_t c = 0; c < cells.size(); ++c) out << (c ? "\t" : "") << cells[c];
+      out << line.end;
+    }
+  };
+  const auto read = [](const std::filesystem::path& from) {
+    Table table;
+    engine::LogCapture capture;
+    EXPECT_TRUE(SheetLoader::Load(table, from));
+    std::vector<std::string> seen;
+    for (const auto& row : table.Rows) seen.push_back("row " + row.ToString());
+    for (const engine::LogEntry& entry : capture.Entries()) seen.push_back(entry.message);
+    return seen;
+  };
+  write(folder / "in-order", false);
+  write(folder / "reversed", true);
+  const std::vector<std::string> inOrder = read(folder / "in-order");
+  EXPECT_EQ(inOrder, read(folder / "reversed"));
+  EXPECT_FALSE(inOrder.empty());
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SheetLoaderTest, ColumnsInOrderReadAsWhenMatchedByTheHeader) {
+  ExpectBothReadsAgree<SkillDB>({
+      {{"ID_1", "1", "2", "3", "斬る", "one", "100", "str", "2.5", "false", "", "0", "0"}},
+      {{"ID_2", " 12 ", "(5)", "1,000", " 名 ", "all", "3.0", "mag", "x", "TRUE", "atk", "-7",
+        "+8"},
+       "\r\n"},
+      {{"ID_3", "1234567890", "-", "", "a\rb", "", "3.5", "", "", "yes", "", "12345678901", "5\r"}},
+      {{"ID_4", "4", "5"}, "\r\n"},
+      {{"ID_5", "5", "6", "7", "長い名前の技", "one", "1", "str", "1", "false", "", "1", "2",
+        "余り"}},
+      {{}, "", "\n"},
+      {{}, "", " \t \r\n"},
+      {{}, "", "\t\t\n"},
+      {{"ID_6"}, "\r\n"},
+      {{"ID_8", "8", "1", "1", "名", "one", "1", "str", "1", "false", "", "1", "zz"}, "\r\n"},
+      {{"ID_9", "9", "1", "1", "名", "one", "1", "str", "1", "no"}, "\r\n"},
+      {{"ID_7", "-0", "007", "7\r8", "", "", "", "", "", "", "", "", "1"}, ""},
+  });
+  ExpectBothReadsAgree<JobDB>({
+      {{"ID_1", "1", "1", "0", "剣士", "1", "0", "sword|heavy", "atk5|def3", "1,10"}},
+      {{"ID_2", "2", "1", "1", "僧侶", "1", "0", "| |mace||", "", "1,,x, 2"}, "\r\n"},
+      {{"ID_3", "3", "2", "2", "", "1", "0", "light", "hp10", "5"}, ""},
+  });
 }
 
 }  // namespace
