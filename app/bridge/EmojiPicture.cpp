@@ -76,6 +76,10 @@ EmojiPicture::EmojiPicture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents, true);
 }
 
+EmojiPicture::~EmojiPicture() {
+  for (QFuture<QImage>& early : TheDecoding().pending) early.waitForFinished();
+}
+
 void EmojiPicture::SetEmoji(const QString& emoji) {
   if (emoji == emoji_) return;
   emoji_ = emoji;

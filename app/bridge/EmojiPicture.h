@@ -18,6 +18,9 @@ class EmojiPicture : public QQuickItem {
 
  public:
   explicit EmojiPicture(QQuickItem* parent = nullptr);
+  // Waits for the decoding still under way: an item goes before the application
+  // does, and the decoding thread must not use the faces after them.
+  ~EmojiPicture() override;
 
   QString Emoji() const { return emoji_; }
   void SetEmoji(const QString& emoji);
