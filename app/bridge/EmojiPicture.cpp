@@ -128,7 +128,11 @@ QImage EmojiPicture::Picture(const QString& emoji, int pixelSize) {
 void EmojiPicture::componentComplete() {
   QQuickItem::componentComplete();
   // Decoded while the rest of the screen is made, ready when it is first drawn.
-  if (isVisible()) Prefetch(emoji_, static_cast<int>(std::lround(pixelSize_ * DevicePixelRatio())));
+  if (isVisible()) Prefetch(emoji_, DevicePixels(DevicePixelRatio()));
+}
+
+int EmojiPicture::DevicePixels(qreal ratio) const {
+  return static_cast<int>(std::lround(pixelSize_ * ratio));
 }
 
 qreal EmojiPicture::DevicePixelRatio() const {
@@ -137,7 +141,7 @@ qreal EmojiPicture::DevicePixelRatio() const {
 
 void EmojiPicture::updatePolish() {
   pictureRatio_ = DevicePixelRatio();
-  picture_ = Picture(emoji_, static_cast<int>(std::lround(pixelSize_ * pictureRatio_)));
+  picture_ = Picture(emoji_, DevicePixels(pictureRatio_));
   pictureChanged_ = true;
   update();
 }

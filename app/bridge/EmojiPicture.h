@@ -49,6 +49,8 @@ class EmojiPicture : public QQuickItem {
 
  private:
   qreal DevicePixelRatio() const;
+  // The picture's size in device pixels at `ratio`.
+  int DevicePixels(qreal ratio) const;
 
   QString emoji_;
   qreal pixelSize_ = 0;

@@ -11,20 +11,15 @@
 namespace tabiji::app {
 
 FontWarmUp::FontWarmUp(const QString& gameFace)
-    : thread_([this, gameFace] {
-        // Fontconfig first: it parses its configuration and caches once per
+    : thread_([gameFace] {
+        // Fontconfig first: it reads its configuration and caches once per
         // process, and Qt's database asks it for every installed face.
         FcInit();
-        if (!gameFace.isEmpty() && !GameFace::Register(gameFace)) refusedFace_ = gameFace;
+        if (!gameFace.isEmpty() && !GameFace::Register(gameFace)) {
+          engine::Log::Warning("font", "cannot read the game's face " + gameFace.toStdString() +
+                                           "; drew with the system's face");
+        }
         QFontDatabase::families();
       }) {}
-
-FontWarmUp::~FontWarmUp() {
-  thread_.join();
-  if (!refusedFace_.isEmpty()) {
-    engine::Log::Warning("font", "cannot read the game's face " + refusedFace_.toStdString() +
-                                     "; drew with the system's face");
-  }
-}
 
 }  // namespace tabiji::app

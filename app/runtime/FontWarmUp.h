@@ -5,7 +5,7 @@
 
 namespace tabiji::app {
 
-// Reads the system's font configuration and fills Qt's font database on a thread
+// Reads the font configuration and fills Qt's font database on a thread
 // of its own, while the main thread opens the save and builds the scene: it is
 // the largest single cost of the first text the window lays out, and nothing
 // before the window needs a font. The database is shared and guarded by Qt; a
@@ -14,16 +14,11 @@ namespace tabiji::app {
 class FontWarmUp {
  public:
   // `gameFace`, when not empty, is registered first (GameFace::Register), so the
-  // database is filled once with it rather than filled and then filled again.
+  // database is filled once with it rather than filled and then filled again; a
+  // face that cannot be registered is logged. Joins on destruction.
   explicit FontWarmUp(const QString& gameFace = {});
-  // Joins; a face that could not be registered is logged here, on the thread
-  // that owns the warm-up (the log is not for other threads).
-  ~FontWarmUp();
-  FontWarmUp(const FontWarmUp&) = delete;
-  FontWarmUp& operator=(const FontWarmUp&) = delete;
 
  private:
-  QString refusedFace_;
   std::jthread thread_;
 };
 
