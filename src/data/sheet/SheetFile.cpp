@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "data/sheet/SheetBreaks.h"
 #include "data/sheet/SheetCell.h"
 #include "engine/Log.h"
 
@@ -73,12 +74,8 @@ void ForEachBreak(std::string_view text, OnBreak onBreak) {
   const char* c = text.data();
   const char* const end = c + text.size();
 #if defined(__SSE2__)
-  const __m128i tabs = _mm_set1_epi8('\t');
-  const __m128i lineFeeds = _mm_set1_epi8('\n');
   for (; end - c >= 16; c += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-    auto breaks = static_cast<uint32_t>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(block, tabs), _mm_cmpeq_epi8(block, lineFeeds))));
+    uint32_t breaks = BreaksOf16(c);
     for (; breaks != 0; breaks &= breaks - 1) onBreak(c + std::countr_zero(breaks));
   }
 #else

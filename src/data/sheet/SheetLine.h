@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "data/sheet/SheetBreaks.h"
 #include "data/sheet/SheetColumns.h"
 
 namespace tabiji {
@@ -43,13 +40,8 @@ class SheetLine {
   // The first tab or line feed from `c` on, or `end`.
   [[gnu::always_inline]] static const char* FindBreak(const char* c, const char* end) {
 #if defined(__SSE2__)
-    const __m128i tabs = _mm_set1_epi8('\t');
-    const __m128i lineFeeds = _mm_set1_epi8('\n');
     for (; end - c >= 16; c += 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-      const auto found = static_cast<uint32_t>(_mm_movemask_epi8(
-          _mm_or_si128(_mm_cmpeq_epi8(bytes, tabs), _mm_cmpeq_epi8(bytes, lineFeeds))));
-      if (found != 0) return c + std::countr_zero(found);
+      if (const uint32_t found = BreaksOf16(c); found != 0) return c + std::countr_zero(found);
     }
 #endif
     while (c != end && *c != '\t' && *c != '\n') ++c;
