@@ -230,15 +230,18 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// A first launch on the save at `path`, whose player then has `money`.
+void SaveANewGameWithMoney(const std::string& path, int32_t money) {
+  GameFixture game(std::make_shared<engine::SqliteSaveStore>(path));
+  game.RunFrames(1);
+  Game().money = money;
+  SaveMgr::Instance()->SaveMoney();
+}
+
 TEST(StartUpScenarioTest, ADamagedEntryIsCopiedAsideAndTreatedAsAbsent) {
   TempFolder folder;
   std::string path = (folder.Path() / "save.db").string();
-  {
-    GameFixture game(std::make_shared<engine::SqliteSaveStore>(path));
-    game.RunFrames(1);
-    Game().money = 999;
-    SaveMgr::Instance()->SaveMoney();
-  }
+  SaveANewGameWithMoney(path, 999);
   {
     engine::SqliteSaveStore raw(path);
     raw.Write("dd?tag=in", "not a list of equipment");
@@ -268,12 +271,7 @@ TEST(StartUpScenarioTest, ADamagedEntryIsCopiedAsideAndTreatedAsAbsent) {
 TEST(StartUpScenarioTest, ASavedGameKeepsItsGoodCopyAMomentAfterTheStart) {
   TempFolder folder;
   std::string path = (folder.Path() / "save.db").string();
-  {
-    GameFixture game(std::make_shared<engine::SqliteSaveStore>(path));
-    game.RunFrames(1);
-    Game().money = 777;
-    SaveMgr::Instance()->SaveMoney();
-  }
+  SaveANewGameWithMoney(path, 777);
   GameFixture game(std::make_shared<engine::SqliteSaveStore>(path));
   game.RunFrames(1);
   EXPECT_FALSE(engine::SaveFiles::NewestBackup(path).has_value()) << "kept before the first frame";
