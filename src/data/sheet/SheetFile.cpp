@@ -95,6 +95,19 @@ void ForEachBreak(std::string_view text, OnBreak onBreak) {
   }
 }
 
+// True when `header` is the row name's cell and then exactly one cell per id of
+// `columnIds`, in that order (each trimmed, as when matched one by one).
+bool HeadsColumnsInOrder(std::string_view header, std::span<const std::string_view> columnIds) {
+  size_t tab = header.find('\t');
+  for (const std::string_view id : columnIds) {
+    if (tab == std::string_view::npos) return false;
+    header.remove_prefix(tab + 1);
+    tab = header.find('\t');
+    if (SheetCell::Trim(header.substr(0, tab)) != id) return false;
+  }
+  return tab == std::string_view::npos;
+}
+
 bool IsBlank(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
@@ -152,6 +165,14 @@ bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
     return false;
   }
 
+  // Cells in the columns' own order, as exports have them: the lines are read where
+  // they stand, and the header need not be cut into cells.
+  if (onLines && HeadsColumnsInOrder(line, columnIds)) {
+    if (onSize) onSize(CountLineFeeds(body) + 1);
+    onLines(lines.Rest());
+    return true;
+  }
+
   // Which slot of a row's input each cell of a line goes to: the row name to 0, the
   // cell under a column's header to that column's slot, any other cell (under no
   // column, or beyond the header's last) to a spare slot after the row's.
@@ -173,14 +194,6 @@ bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
   }
 
   if (onSize) onSize(CountLineFeeds(body) + 1);
-
-  // Cells in the columns' own order: the lines are read where they stand.
-  bool inOrder = onLines && cells.size() == columnIds.size() + 1;
-  for (size_t h = 1; inOrder && h < cells.size(); ++h) inOrder = slotOf[h] == h;
-  if (inOrder) {
-    onLines(lines.Rest());
-    return true;
-  }
 
   // The rows, in one pass over the rest of the text: each cell goes to its slot as its
   // tab or line end is met; at a line end the row is handed on unless the line is blank.

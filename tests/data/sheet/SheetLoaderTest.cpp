@@ -87,6 +87,41 @@ TEST(SheetLoaderTest, LoadAllGivesTheObjectEveryTable) {
   EXPECT_EQ(capture.Count("Cannot read sheet"), 12);
 }
 
+// However its header names the columns (spaced, with a column the table lacks, with
+// one missing), an export gives the rows its cells say: the header need not be the
+// exact one for the lines to be read where they stand or matched by the header.
+TEST(SheetLoaderTest, HeaderVariantsGiveTheRowsTheirCellsSay) {
+  struct Variant {
+    std::string header;
+    std::string line;
+    std::string rows;
+    int warnings;
+  };
+  const std::string row = "{_uid : 7} {_rarity : 2} {_category : atk} {_val : -3} ";
+  const std::vector<Variant> variants = {
+      {"rowName\t_uid\t_rarity\t_category\t_val", "ID_1\t7\t2\tatk\t-3", row, 0},
+      {"rowName\t _uid\t_rarity \t_category\t_val\r", "ID_1\t7\t2\tatk\t-3\r", row, 0},
+      {"rowName\t_uid\t_rarity\t_category\t_val\t_note", "ID_1\t7\t2\tatk\t-3\tx", row, 0},
+      {"rowName\t_uid\t_rarity\t_category\t\t_val", "ID_1\t7\t2\tatk\tx\t-3", row, 0},
+      {"rowName\t_uid\t_rarity\t_category", "ID_1\t7\t2\tatk\t-3",
+       "{_uid : 7} {_rarity : 2} {_category : atk} {_val : 0} ", 1},
+      {"rowName\t_uid\t_rarity\t_category\t_val\t_uid", "ID_1\t7\t2\tatk\t-3\t8", row, 0},
+  };
+  char pattern[] = "/tmp/tabiji-sheet-header-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(pattern);
+  for (const Variant& variant : variants) {
+    std::ofstream(folder / "AffixDB.tsv", std::ios::binary) << variant.header << "\n"
+                                                            << variant.line << "\n";
+    AffixDB table;
+    engine::LogCapture capture;
+    ASSERT_TRUE(SheetLoader::Load(table, folder)) << variant.header;
+    ASSERT_EQ(table.Rows.size(), 1u) << variant.header;
+    EXPECT_EQ(table.Rows[0].ToString(), variant.rows) << variant.header;
+    EXPECT_EQ(capture.Count("it reads as empty cells"), variant.warnings) << variant.header;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // One line of an export: the row name and the cells in column order (fewer or more
 // than the columns), and its line end; or, when `raw`, the line's text as it stands.
 struct ExportLine {
