@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -17,5 +19,26 @@ namespace tabiji {
       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
 }
 #endif
+
+// The same for the 64 bytes at `c`.
+[[gnu::always_inline]] inline uint64_t BreaksOf64(const char* c) {
+#if defined(__SSE2__)
+  return static_cast<uint64_t>(BreaksOf16(c)) | static_cast<uint64_t>(BreaksOf16(c + 16)) << 16 |
+         static_cast<uint64_t>(BreaksOf16(c + 32)) << 32 |
+         static_cast<uint64_t>(BreaksOf16(c + 48)) << 48;
+#else
+  uint64_t breaks = 0;
+  for (int i = 0; i < 64; ++i) breaks |= static_cast<uint64_t>(c[i] == '\t' || c[i] == '\n') << i;
+  return breaks;
+#endif
+}
+
+// The same for the `size` bytes (fewer than 64) at `c`, which end the text: bits
+// from `size` on are clear.
+inline uint64_t BreaksOfLast(const char* c, size_t size) {
+  char block[64] = {};
+  std::memcpy(block, c, size);
+  return BreaksOf64(block);
+}
 
 }  // namespace tabiji

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -14,38 +15,79 @@ namespace tabiji {
 // without cutting the line into cells first. Each cell gets what SheetCell::Read
 // gives it: a missing cell reads as empty, cells after the last column are passed
 // over, and a line's last cell ends before a \r\n as before a \n. Blank lines
-// (nothing but blanks and tabs) are skipped. A plain int, most cells, is read
-// without a call.
+// (nothing but blanks and tabs) are skipped.
+//
+// The tabs and line feeds are found 64 bytes at a time, as one bit each in a mask, and
+// each cell's end is the mask's next bit: finding it takes no look at the bytes, so
+// one cell's end never waits for the search of the one before (a search per cell
+// would: each would start where the last one ended).
 class SheetLine {
  public:
-  explicit SheetLine(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+  explicit SheetLine(std::string_view text)
+      : at_(text.data()), end_(text.data() + text.size()), block_(at_), breaks_(BreaksAt(at_)) {}
 
   // Moves to the next line that is not blank, past its row name's cell (not kept);
-  // false when the text has no more.
-  bool Next();
+  // false when the text has no more. In line, as are the reads of a line's cells, so
+  // that the reader's place stays in registers from one cell to the next.
+  [[gnu::always_inline]] bool Next() {
+    if (!lineDone_) {
+      const char* stop = NextBreak();
+      while (stop != end_ && *stop != '\n') stop = NextBreak();
+      at_ = stop == end_ ? end_ : stop + 1;
+    }
+    while (at_ != end_) {
+      const char first = *at_;
+      if (first == ' ' || first == '\t' || first == '\r' || first == '\n') {
+        // Perhaps a blank line: nothing but blanks and tabs before its (\r)\n.
+        if (const char* const next = PastBlankLine(at_, end_); next != nullptr) {
+          at_ = next;
+          DropBreaksBefore(next);
+          continue;
+        }
+      }
+      lineDone_ = false;
+      NextCell();
+      return true;
+    }
+    return false;
+  }
 
-  // In line too, so that each column's search for its cell's end is a branch of its
-  // own, which learns how long that column's cells run.
   template <class Field>
   [[gnu::always_inline]] void Read(std::string_view columnId, Field& out, SheetStore& store) {
     ReadSheetCell(columnId, NextCell(), out, store);
   }
-  // In line, as a line's reads are written out one after the other; any other int
-  // cell goes to the call below.
-  [[gnu::always_inline]] void Read(std::string_view columnId, int32_t& out, SheetStore&) {
-    if (lineDone_ || !ReadPlainInt(out)) ReadIntCell(columnId, out);
-  }
 
  private:
-  // The first tab or line feed from `c` on, or `end`.
-  [[gnu::always_inline]] static const char* FindBreak(const char* c, const char* end) {
-#if defined(__SSE2__)
-    for (; end - c >= 16; c += 16) {
-      if (const uint32_t found = BreaksOf16(c); found != 0) return c + std::countr_zero(found);
+  // The start of the line after the one `at` stands in when that line is blank, else
+  // nullptr.
+  static const char* PastBlankLine(const char* at, const char* end);
+
+  // The tabs and line feeds of the 64 bytes from `block` (fewer at the text's end).
+  [[gnu::always_inline]] uint64_t BreaksAt(const char* block) const {
+    const auto left = static_cast<size_t>(end_ - block);
+    return left >= 64 ? BreaksOf64(block) : BreaksOfLast(block, left);
+  }
+
+  // The first tab or line feed not yet passed, or `end_`; it is passed.
+  [[gnu::always_inline]] const char* NextBreak() {
+    while (breaks_ == 0) {
+      if (end_ - block_ <= 64) return end_;
+      block_ += 64;
+      breaks_ = BreaksAt(block_);
     }
-#endif
-    while (c != end && *c != '\t' && *c != '\n') ++c;
-    return c;
+    const char* const found = block_ + std::countr_zero(breaks_);
+    breaks_ &= breaks_ - 1;
+    return found;
+  }
+
+  // Passes the tabs and line feeds before `at`, a place reached without them.
+  void DropBreaksBefore(const char* at) {
+    const auto ahead = static_cast<size_t>(at - block_);
+    if (ahead >= 64) {
+      block_ += ahead & ~size_t{63};
+      breaks_ = block_ != end_ ? BreaksAt(block_) : 0;
+    }
+    breaks_ &= ~uint64_t{0} << (at - block_);
   }
 
   // The next cell of the line, up to its tab or the line's end; empty once the line
@@ -53,7 +95,7 @@ class SheetLine {
   [[gnu::always_inline]] std::string_view NextCell() {
     if (lineDone_) return {};
     const char* const start = at_;
-    const char* const stop = FindBreak(start, end_);
+    const char* const stop = NextBreak();
     if (stop != end_ && *stop == '\t') {
       at_ = stop + 1;
       return {start, static_cast<size_t>(stop - start)};
@@ -64,46 +106,15 @@ class SheetLine {
     const char* cellEnd = stop != start && stop[-1] == '\r' ? stop - 1 : stop;
     return {start, static_cast<size_t>(cellEnd - start)};
   }
-  [[gnu::noinline]] void ReadIntCell(std::string_view columnId, int32_t& out) {
-    SheetCell::Read(columnId, NextCell(), out);
-  }
-
-  // A cell of one to nine digits, with a minus sign or none, read and passed; false
-  // (nothing passed) for any other cell, which SheetCell::Read then gets whole.
-  [[gnu::always_inline]] bool ReadPlainInt(int32_t& out) {
-    const char* c = at_;
-    const bool negative = c != end_ && *c == '-';
-    c += negative;
-    const char* const digits = c;
-    uint32_t value = 0;
-    for (; c != end_ && c - digits < 9; ++c) {
-      const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(*c)) - '0';
-      if (digit > 9) break;
-      value = value * 10 + digit;
-    }
-    if (c == digits) return false;
-    if (c == end_) {
-      lineDone_ = true;
-    } else if (*c == '\t') {
-      ++c;
-    } else if (*c == '\n') {
-      lineDone_ = true;
-      ++c;
-    } else if (*c == '\r' && (c + 1 == end_ || c[1] == '\n')) {
-      lineDone_ = true;
-      c += c + 1 == end_ ? 1 : 2;
-    } else {
-      return false;
-    }
-    out = negative ? -static_cast<int32_t>(value) : static_cast<int32_t>(value);
-    at_ = c;
-    return true;
-  }
 
   const char* at_;
   const char* end_;
   // The line's last cell has been read: at_ stands at the next line's start.
   bool lineDone_ = true;
+  // The 64 bytes the next tab or line feed is looked for in, and those of them not yet
+  // passed (bit i for byte block_[i]).
+  const char* block_;
+  uint64_t breaks_;
 };
 
 }  // namespace tabiji

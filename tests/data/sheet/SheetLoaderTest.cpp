@@ -195,6 +195,17 @@ TEST(SheetLoaderTest, ColumnsInOrderReadAsWhenMatchedByTheHeader) {
       {{"ID_9", "9", "1", "1", "名", "one", "1", "str", "1", "no"}, "\r\n"},
       {{"ID_7", "-0", "007", "7\r8", "", "", "", "", "", "", "", "", "1"}, ""},
   });
+  // Cells and blank lines longer than the blocks the line ends are looked for in.
+  const std::string longName(150, 'x');
+  ExpectBothReadsAgree<SkillDB>({
+      {{"ID_1", "1", "2", "3", longName, "one", "100", "str", "2.5", "false", "", "0", "0"}},
+      {{}, "", std::string(130, ' ') + "\r\n"},
+      {{}, "", std::string(64, '\t') + "\n"},
+      {{"ID_2", "2", "2", "3", "名", "one", "1", "str", "1", "false", "", "4", "5", longName,
+        longName}},
+      {{}, "", std::string(63, ' ') + "\n"},
+      {{"ID_3", "3", "2", "3", longName + " ", "one", "1", "str", "1", "true", "", "4", "5"}, ""},
+  });
   ExpectBothReadsAgree<JobDB>({
       {{"ID_1", "1", "1", "0", "剣士", "1", "0", "sword|heavy", "atk5|def3", "1,10"}},
       {{"ID_2", "2", "1", "1", "僧侶", "1", "0", "| |mace||", "", "1,,x, 2"}, "\r\n"},
