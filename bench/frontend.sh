@@ -60,8 +60,14 @@ peak_kb() {
   cat "$work/peak"
 }
 
-# A kept save: one launch made it before the timed ones.
-"$program" --save-dir "$work/kept" --frames 10 "${extra[@]}" >/dev/null 2>&1
+# A kept save: one launch made it before the timed ones. A program that warns
+# (a screen that failed to load, say) would be timed drawing less than the game.
+if ! "$program" --save-dir "$work/kept" --frames 10 --fail-on-warnings "${extra[@]}" \
+  >"$work/check" 2>&1; then
+  echo "$program failed or warned on a short run; no figures:" >&2
+  cat "$work/check" >&2
+  exit 1
+fi
 kept=() first=() anchored=() peak=() anchorPeak=()
 for run in $(seq "$runs"); do
   anchored+=("$(first_frame "$anchor")")

@@ -36,7 +36,7 @@ Item {
             "object": object,
             "childDelegate": list.childDelegate,
             "area": list.rows
-        }, Qt.Synchronous).object
+        }, ViewParts.synchronous).object
     }
 
     Component.onCompleted: makeView()

@@ -155,7 +155,7 @@ Item {
         // Incubated rather than created: parts nest (a layout's children make
         // layouts of their own), and a component cannot be created again before
         // its previous creation completes.
-        const item = state ? component.incubateObject(view, properties, Qt.Synchronous).object : null
+        const item = state ? component.incubateObject(view, properties, ViewParts.synchronous).object : null
         parts[name] = item ? {"item": item, "state": state} : null
         return item
     }
@@ -168,7 +168,7 @@ Item {
             const skin = Skins.skinFor(o)
             if (skin) {
                 skinItem = skin.incubateObject(view, {"object": o, "host": view},
-                                               Qt.Synchronous).object
+                                               ViewParts.synchronous).object
                 skinned = skinItem.replaces
             }
         }
@@ -198,7 +198,7 @@ Item {
 
         if (scaled && scaleTransform === null) {
             scaleTransform = ViewParts.pivotScale.incubateObject(
-                view, {"host": view, "rect": rect}, Qt.Synchronous).object
+                view, {"host": view, "rect": rect}, ViewParts.synchronous).object
             transform = [scaleTransform]
         }
     }

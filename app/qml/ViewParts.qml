@@ -17,6 +17,11 @@ QtObject {
     readonly property Component children: ChildList {}
     readonly property Component pivotScale: PivotScale {}
 
+    // Qt.Synchronous, the mode every part is incubated in. A script's first
+    // lookup of any Qt.* enum builds the meta-object of the whole Qt namespace, a
+    // millisecond of the first frame; a test keeps the two equal.
+    readonly property int synchronous: 1
+
     // Parts that bring in the controls' own types (a slider, a combo box, scroll
     // bars), loaded when a view first needs one: few screens do, and loading
     // those types with the rest took a good share of the time to the first frame.

@@ -7,10 +7,10 @@
 namespace tabiji::app {
 namespace {
 
-// The banner's tag, the tab labels and the banner's line, the money and the
-// places' names, the panel's title.
-constexpr StartFaces::Face FACES[] = {
-    {11, true, false}, {12, false, false}, {15, true, true}, {19, true, false}};
+// The banner's tag; the tab labels and the banner's line; the application's
+// font, which a text's layout asks after before its own; the money and the
+// places' names; the panel's title.
+constexpr StartFaces::Face FACES[] = {{11, true}, {12, false}, {14, false}, {15, true}, {19, true}};
 
 }  // namespace
 
@@ -19,14 +19,14 @@ std::span<const StartFaces::Face> StartFaces::List() {
 }
 
 void StartFaces::Load() {
-  // Kana, a kanji and Latin: the face and the fallbacks a Japanese text asks for.
-  const QString sample = QString::fromUtf8("冒険のa1");
-  const QString withEmoji = sample + QString::fromUtf8("💰");
+  // Hiragana, katakana, a kanji, Latin and a digit: a face and its fallbacks for
+  // each script a Japanese text is split into.
+  const QString sample = QString::fromUtf8("冒険のアa1");
   for (const Face& face : FACES) {
     QFont font = QGuiApplication::font();
     font.setPixelSize(face.pixelSize);
     font.setBold(face.bold);
-    QTextLayout layout(face.emoji ? withEmoji : sample, font);
+    QTextLayout layout(sample, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();

@@ -9,13 +9,14 @@ namespace tabiji::app {
 // keeps loaded faces per thread, so the main thread loads these itself while it
 // waits for the window's types (the QML loader's thread is still busy then),
 // and the first frame's text finds them ready. A face left out of the list is
-// only loaded later, when its text is made; a test keeps the list whole.
+// only loaded later, when its text is made; a test keeps the list whole. The
+// start screen's emoji are pictures (EmojiPicture), decoded on a thread of their
+// own, so no text of it needs the emoji face.
 class StartFaces {
  public:
   struct Face {
     int pixelSize;
     bool bold;
-    bool emoji;  // its text holds emoji: the emoji face at its size too
   };
 
   static std::span<const Face> List();

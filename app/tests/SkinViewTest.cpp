@@ -84,29 +84,31 @@ TEST_F(SkinViewTest, TheStartScreenIsDrawnWithoutTheControls) {
 }
 
 // The main thread loads the start screen's faces before the screen is made; a
-// text at a size or weight the list lacks would load its face during the first frame.
+// text at a size or weight the list lacks would load its face during the first
+// frame, and an emoji in a text would be decoded there, several times over.
 TEST_F(SkinViewTest, TheStartScreensFacesAreAllLoadedBeforeItIsMade) {
   QStringList missing;
-  FindItem([&missing](QQuickItem* item) {
+  QStringList withEmoji;
+  FindItem([&](QQuickItem* item) {
     if (!item->inherits("QQuickText") || !item->isVisible()) return false;
     const QString shown = item->property("text").toString();
     if (shown.isEmpty()) return false;
     const QFont font = item->property("font").value<QFont>();
     const auto faces = StartFaces::List();
-    const bool emoji =
-        std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isSurrogate(); });
     const bool listed = std::any_of(faces.begin(), faces.end(), [&](const auto& face) {
-      return face.pixelSize == font.pixelSize() && face.bold == font.bold() &&
-             (face.emoji || !emoji);
+      return face.pixelSize == font.pixelSize() && face.bold == font.bold();
     });
     if (!listed)
       missing << QString("%1 px%2 (\"%3\")")
                      .arg(font.pixelSize())
                      .arg(font.bold() ? " bold" : "")
                      .arg(shown);
+    if (std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isSurrogate(); }))
+      withEmoji << shown;
     return false;
   });
   EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+  EXPECT_TRUE(withEmoji.isEmpty()) << withEmoji.join(", ").toStdString();
 }
 
 TEST_F(SkinViewTest, AnItemFrameTakesItsRarityColour) {
@@ -263,6 +265,20 @@ TEST_F(SkinTableTest, EverySkinTheTableNamesLoads) {
     EXPECT_TRUE(component.isReady())
         << skin.toStdString() << ": " << component.errorString().toStdString();
   }
+}
+
+// The views incubate their parts in a mode of their own naming (a script's
+// first lookup of a Qt enum is costly at start); it must stay Qt's own.
+TEST_F(SkinTableTest, ThePartsAreIncubatedInQtsSynchronousMode) {
+  ShowView(0);
+  QQmlComponent reader(view_->engine());
+  reader.setData(
+      "import QtQml\nimport Tabiji\n"
+      "QtObject { readonly property bool same: ViewParts.synchronous === Qt.Synchronous }",
+      QUrl("qrc:/Tabiji/ViewPartsReader.qml"));
+  std::unique_ptr<QObject> read(reader.create());
+  ASSERT_NE(read, nullptr) << reader.errorString().toStdString();
+  EXPECT_TRUE(read->property("same").toBool());
 }
 
 }  // namespace

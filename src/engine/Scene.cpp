@@ -314,7 +314,6 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Tick(float realDeltaSeconds) {
-  inFrame_ = true;
   float dt = std::clamp(realDeltaSeconds, 0.0f, time_.maximumDeltaTime);
   time_.unscaledDeltaTime = dt;
   time_.deltaTime = dt * time_.timeScale;
@@ -348,7 +347,6 @@ void Scene::Tick(float realDeltaSeconds) {
     std::erase_if(components_, [](const auto& w) { return w.expired(); });
     releasedAny_ = false;
   }
-  inFrame_ = false;
 }
 
 }  // namespace engine

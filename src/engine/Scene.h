@@ -74,7 +74,6 @@ class Scene {
   void SetTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
   void SetTargetFrameRate(int32_t fps) { time_.targetFrameRate = fps; }
   void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
-  bool InFrame() const { return inFrame_; }
 
   // Hierarchy changes, for a front end that mirrors objects: an object is listed
   // (once, in the order of its latest change) when its name, active flag or list
@@ -135,7 +134,6 @@ class Scene {
   std::unordered_map<std::type_index, size_t> systemIndex_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
   int batchDepth_ = 0;
-  bool inFrame_ = false;
   bool unloading_ = false;
   Scene* previousCurrent_ = nullptr;
 };

@@ -202,8 +202,10 @@ QtObject {
         SkinEntry { path: "Canvas/BattleWatch/view/**/damageTxt"; later: true; skin: "DamageText" }
     ]
 
-    // The table's paths as regular expressions, each made when first tested.
-    property var patterns: []
+    // The table's paths, matched against the objects' own.
+    readonly property SkinPaths paths: SkinPaths {
+        patterns: Array.from(skins.table, entry => entry.path)
+    }
     // The roots whose entries were checked against the scene, or will be.
     property var checked: ({})
     property var unchecked: []
@@ -214,36 +216,17 @@ QtObject {
                 skins.check(skins.unchecked.pop())
         }
     }
-    // By object name, the entries (their places in the table) that can match an
-    // object of that name: those ending in it, and those ending in a wildcard.
-    property var candidates: ({})
-    // The last name of each entry's path.
-    readonly property var lastNames: Array.from(table, entry => entry.path.substring(
-                                                    entry.path.lastIndexOf("/") + 1))
 
     // The skin component for `object`, or null.
     function skinFor(object) {
-        const path = object.path()
         // After the frame being built: a check of the table, not part of the look.
-        if (path.indexOf("/") < 0 && !checked[path]) {
-            checked[path] = true
-            unchecked.push(path)
+        if (paths.isTopLevel(object) && !checked[object.name]) {
+            checked[object.name] = true
+            unchecked.push(object.name)
             checkLater.start()
         }
-        for (const i of candidatesFor(object.name)) {
-            if (patternAt(i).test(path))
-                return skinOf(table[i])
-        }
-        return null
-    }
-
-    function patternAt(i) {
-        let pattern = patterns[i]
-        if (pattern === undefined) {
-            pattern = patternOf(table[i].path)
-            patterns[i] = pattern
-        }
-        return pattern
+        const i = paths.indexFor(object)
+        return i >= 0 ? skinOf(table[i]) : null
     }
 
     // The skins loaded so far, by file name (null for one that failed to load).
@@ -261,33 +244,6 @@ QtObject {
             loaded[entry.skin] = skin
         }
         return skin
-    }
-
-    function candidatesFor(name) {
-        let found = candidates[name]
-        if (found === undefined) {
-            found = []
-            for (let i = 0; i < lastNames.length; ++i) {
-                const last = lastNames[i]
-                if (last === name || last === "*" || last === "**")
-                    found.push(i)
-            }
-            candidates[name] = found
-        }
-        return found
-    }
-
-    function patternOf(path) {
-        let source = ""
-        for (const part of path.split("/")) {
-            if (part === "**")
-                source += "(?:[^/]+/)*"
-            else if (part === "*")
-                source += "[^/]+/"
-            else
-                source += part.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") + "/"
-        }
-        return new RegExp("^" + source.slice(0, -1) + "$")
     }
 
     // Warns of every entry under the root object `root` whose path (up to its

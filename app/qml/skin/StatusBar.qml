@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tabiji
 
@@ -23,23 +24,49 @@ Item {
         Repeater {
             model: [bar.money, bar.stone]
             Rectangle {
+                id: chip
                 required property var modelData
+                readonly property var parts: bar.split(modelData ? modelData.styledText : "")
                 height: 30
-                width: count.implicitWidth + 20
+                width: line.implicitWidth + 20
                 radius: 15
                 color: "#26262b"
                 border.width: 1
                 border.color: "#34343a"
-                Text {
-                    id: count
+                Row {
+                    id: line
                     anchors.centerIn: parent
-                    text: parent.modelData ? parent.modelData.styledText : ""
-                    textFormat: Text.StyledText
-                    color: "#f0f0f0"
-                    font.pixelSize: 15
-                    font.bold: true
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: chip.parts.text
+                        textFormat: Text.StyledText
+                        color: "#f0f0f0"
+                        font.pixelSize: 15
+                        font.bold: true
+                    }
+                    // Where the text would put it: against the count, on its baseline.
+                    EmojiPicture {
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: 1
+                        visible: emoji !== ""
+                        width: visible ? pixelSize : 0
+                        height: chip.height
+                        emoji: chip.parts.emoji
+                        pixelSize: 15
+                    }
                 }
             }
         }
+    }
+
+    // The count and the sprite it ends with ("1200💰"): the sprite is drawn as a
+    // picture, decoded once, where a Text would decode it again for every layout
+    // and every draw of a count that changes often.
+    function split(styled) {
+        for (const sprite of ["💰", "💎", "🚩"]) {
+            if (styled.endsWith(sprite))
+                return {"text": styled.slice(0, -sprite.length), "emoji": sprite}
+        }
+        return {"text": styled, "emoji": ""}
     }
 }
