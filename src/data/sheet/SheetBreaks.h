@@ -37,7 +37,8 @@ namespace tabiji {
 // from `size` on are clear.
 inline uint64_t BreaksOfLast(const char* c, size_t size) {
   char block[64] = {};
-  std::memcpy(block, c, size);
+  // An empty text may have no bytes at all to copy from.
+  if (size != 0) std::memcpy(block, c, size);
   return BreaksOf64(block);
 }
 

@@ -119,6 +119,11 @@ TEST(SheetLoaderTest, HeaderVariantsGiveTheRowsTheirCellsSay) {
     EXPECT_EQ(table.Rows[0].ToString(), variant.rows) << variant.header;
     EXPECT_EQ(capture.Count("it reads as empty cells"), variant.warnings) << variant.header;
   }
+  // A header alone, without even its line end, gives no rows.
+  std::ofstream(folder / "AffixDB.tsv", std::ios::binary) << variants[0].header;
+  AffixDB table;
+  EXPECT_TRUE(SheetLoader::Load(table, folder));
+  EXPECT_TRUE(table.Rows.empty());
   std::filesystem::remove_all(folder);
 }
 
