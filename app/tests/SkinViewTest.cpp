@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QVariant>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -246,19 +247,29 @@ TEST_F(SkinTableTest, AnObjectTheTableNamesButTheSceneLacksIsAWarning) {
   warningsBefore_ = MessageCounter::Warnings();  // the warning was the point
 }
 
+// The value of `expression`, evaluated in QML with the game's module imported
+// (an invalid value, with the reason printed, when it cannot be).
+QVariant ReadInQml(QQmlEngine& engine, const QString& expression) {
+  QQmlComponent reader(&engine);
+  reader.setData(
+      ("import QtQml\nimport Tabiji\nQtObject { readonly property var value: " + expression + " }")
+          .toUtf8(),
+      QUrl("qrc:/Tabiji/TestReader.qml"));
+  std::unique_ptr<QObject> read(reader.create());
+  if (read == nullptr) {
+    ADD_FAILURE() << reader.errorString().toStdString();
+    return {};
+  }
+  return read->property("value");
+}
+
 // The table names its skins by file and loads them only when shown, so a
 // misspelt name would otherwise surface only on the screen that shows it.
 TEST_F(SkinTableTest, EverySkinTheTableNamesLoads) {
   ShowView(0);
   QQmlEngine* engine = view_->engine();
-  QQmlComponent reader(engine);
-  reader.setData(
-      "import QtQml\nimport Tabiji\n"
-      "QtObject { readonly property var skins: Array.from(Skins.table, entry => entry.skin) }",
-      QUrl("qrc:/Tabiji/SkinTableReader.qml"));
-  std::unique_ptr<QObject> read(reader.create());
-  ASSERT_NE(read, nullptr) << reader.errorString().toStdString();
-  const QStringList skins = read->property("skins").toStringList();
+  const QStringList skins =
+      ReadInQml(*engine, "Array.from(Skins.table, entry => entry.skin)").toStringList();
   ASSERT_FALSE(skins.isEmpty());
   for (const QString& skin : skins) {
     QQmlComponent component(engine, QUrl("qrc:/Tabiji/" + skin + ".qml"));
@@ -271,14 +282,7 @@ TEST_F(SkinTableTest, EverySkinTheTableNamesLoads) {
 // first lookup of a Qt enum is costly at start); it must stay Qt's own.
 TEST_F(SkinTableTest, ThePartsAreIncubatedInQtsSynchronousMode) {
   ShowView(0);
-  QQmlComponent reader(view_->engine());
-  reader.setData(
-      "import QtQml\nimport Tabiji\n"
-      "QtObject { readonly property bool same: ViewParts.synchronous === Qt.Synchronous }",
-      QUrl("qrc:/Tabiji/ViewPartsReader.qml"));
-  std::unique_ptr<QObject> read(reader.create());
-  ASSERT_NE(read, nullptr) << reader.errorString().toStdString();
-  EXPECT_TRUE(read->property("same").toBool());
+  EXPECT_TRUE(ReadInQml(*view_->engine(), "ViewParts.synchronous === Qt.Synchronous").toBool());
 }
 
 }  // namespace
