@@ -56,6 +56,26 @@ class SheetLine {
   [[gnu::always_inline]] void Read(std::string_view columnId, Field& out, SheetStore& store) {
     ReadSheetCell(columnId, NextCell(), out, store);
   }
+  // Plain digits, the commonest int cell, are read here; anything else (a sign, a
+  // group comma, a bad cell) as any int cell is.
+  [[gnu::always_inline]] void Read(std::string_view columnId, int32_t& out, SheetStore&) {
+    const std::string_view cell = NextCell();
+    const char* c = cell.data();
+    const char* const end = c + cell.size();
+    if (cell.size() - 1 < 9) {
+      uint32_t value = 0;
+      for (; c != end; ++c) {
+        const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(*c) - '0');
+        if (digit > 9) break;
+        value = value * 10 + digit;
+      }
+      if (c == end) {
+        out = static_cast<int32_t>(value);
+        return;
+      }
+    }
+    SheetCell::Read(columnId, cell, out);
+  }
 
  private:
   // The start of the line after the one `at` stands in when that line is blank, else
