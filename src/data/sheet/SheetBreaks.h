@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -40,6 +42,29 @@ inline uint64_t BreaksOfLast(const char* c, size_t size) {
   // An empty text may have no bytes at all to copy from.
   if (size != 0) std::memcpy(block, c, size);
   return BreaksOf64(block);
+}
+
+// How many line feeds `text` holds.
+inline size_t CountLineFeeds(std::string_view text) {
+  const char* c = text.data();
+  const char* const end = c + text.size();
+  size_t count = 0;
+#if defined(__SSE2__)
+  // Each byte of `found` counts the line feeds at its place in up to 255 blocks of
+  // sixteen bytes; then the sixteen counts are summed.
+  const __m128i lineFeeds = _mm_set1_epi8('\n');
+  while (end - c >= 16) {
+    __m128i found = _mm_setzero_si128();
+    for (int blocks = 0; blocks < 255 && end - c >= 16; ++blocks, c += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+      found = _mm_sub_epi8(found, _mm_cmpeq_epi8(block, lineFeeds));
+    }
+    const __m128i sums = _mm_sad_epu8(found, _mm_setzero_si128());
+    count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+  }
+#endif
+  return count + static_cast<size_t>(std::count(c, end, '\n'));
 }
 
 }  // namespace tabiji

@@ -6,10 +6,6 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "data/sheet/SheetBreaks.h"
 #include "data/sheet/SheetCell.h"
 #include "engine/Log.h"
@@ -112,29 +108,6 @@ bool IsBlank(std::string_view line) {
   return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// How many line feeds `text` holds.
-size_t CountLineFeeds(std::string_view text) {
-  const char* c = text.data();
-  const char* const end = c + text.size();
-  size_t count = 0;
-#if defined(__SSE2__)
-  // Each byte of `found` counts the line feeds at its place in up to 255 blocks of
-  // sixteen bytes; then the sixteen counts are summed.
-  const __m128i lineFeeds = _mm_set1_epi8('\n');
-  while (end - c >= 16) {
-    __m128i found = _mm_setzero_si128();
-    for (int blocks = 0; blocks < 255 && end - c >= 16; ++blocks, c += 16) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
-      found = _mm_sub_epi8(found, _mm_cmpeq_epi8(block, lineFeeds));
-    }
-    const __m128i sums = _mm_sad_epu8(found, _mm_setzero_si128());
-    count += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
-             static_cast<size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
-  }
-#endif
-  return count + static_cast<size_t>(std::count(c, end, '\n'));
-}
-
 }  // namespace
 
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
@@ -168,7 +141,6 @@ bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
   // Cells in the columns' own order, as exports have them: the lines are read where
   // they stand, and the header need not be cut into cells.
   if (onLines && HeadsColumnsInOrder(line, columnIds)) {
-    if (onSize) onSize(CountLineFeeds(body) + 1);
     onLines(lines.Rest());
     return true;
   }

@@ -34,7 +34,8 @@ class SheetFile {
   // The same for the file `name` of `folder`, read into `text`, and with `onSize`,
   // when set, told how many rows to expect. When `onLines` is set and the header is
   // the row name's and then exactly `columnIds` in order (as exports are), the data
-  // lines go to `onLines` whole instead of being cut into cells for `onRow`.
+  // lines go to `onLines` whole instead of being cut into cells for `onRow` (and
+  // `onSize` is not told: the lines are not counted beforehand).
   static bool Read(const SheetFolder& folder, const std::string& name,
                    std::span<const std::string_view> columnIds, const RowHandler& onRow,
                    std::string& text, const SizeHandler& onSize, const LinesHandler& onLines = {});

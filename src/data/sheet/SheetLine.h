@@ -52,6 +52,11 @@ class SheetLine {
     return false;
   }
 
+  // About how many lines are left: the line feeds from here on, and one.
+  size_t LinesLeft() const {
+    return CountLineFeeds(std::string_view(at_, static_cast<size_t>(end_ - at_))) + 1;
+  }
+
   template <class Field>
   [[gnu::always_inline]] void Read(std::string_view columnId, Field& out, SheetStore& store) {
     ReadSheetCell(columnId, NextCell(), out, store);

@@ -108,9 +108,15 @@ class SheetTable : public SheetTableBase, public ISheetTable {
     if (HasCells(input)) Row::ReadColumns(Rows.emplace_back(), input.subspan(1), store_);
   }
   // A row for every line of `lines`, a kept text whose cells stand in column order.
+  // Room is made for as many rows as the sheet has row names, as exports have, so the
+  // lines need no count beforehand; a longer export has the lines left counted once.
   void AddKeptLines(std::string_view lines) {
+    Rows.reserve(Rows.size() + RowNameList().Names().size());
     SheetLine line(lines);
-    while (line.Next()) Row::ReadLine(Rows.emplace_back(), line, store_);
+    while (line.Next()) {
+      if (Rows.size() == Rows.capacity()) Rows.reserve(Rows.size() + line.LinesLeft());
+      Row::ReadLine(Rows.emplace_back(), line, store_);
+    }
   }
 
   SheetStore store_;

@@ -127,6 +127,27 @@ TEST(SheetLoaderTest, HeaderVariantsGiveTheRowsTheirCellsSay) {
   std::filesystem::remove_all(folder);
 }
 
+// An export longer than its sheet's row names (as a bigger table would be) keeps every
+// row, in order.
+TEST(SheetLoaderTest, AnExportLongerThanItsRowNamesKeepsEveryRow) {
+  char pattern[] = "/tmp/tabiji-sheet-long-XXXXXX";
+  const std::filesystem::path folder = mkdtemp(pattern);
+  const int rows = static_cast<int>(AffixDB::RowNameList().Names().size()) * 3 + 1;
+  {
+    std::ofstream out(folder / "AffixDB.tsv", std::ios::binary);
+    out << "rowName\t_uid\t_rarity\t_category\t_val\n";
+    for (int n = 1; n <= rows; ++n) out << "ID_" << n << '\t' << n << "\t1\tatk\t" << n * 2 << '\n';
+  }
+  AffixDB table;
+  ASSERT_TRUE(SheetLoader::Load(table, folder));
+  ASSERT_EQ(table.Rows.size(), static_cast<size_t>(rows));
+  for (int n = 1; n <= rows; ++n) {
+    EXPECT_EQ(table.Rows[static_cast<size_t>(n - 1)]._uid, n);
+    EXPECT_EQ(table.Rows[static_cast<size_t>(n - 1)]._val, n * 2);
+  }
+  std::filesystem::remove_all(folder);
+}
+
 // One line of an export: the row name and the cells in column order (fewer or more
 // than the columns), and its line end; or, when `raw`, the line's text as it stands.
 struct ExportLine {
