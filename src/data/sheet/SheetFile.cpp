@@ -113,20 +113,20 @@ bool IsBlank(std::string_view line) {
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                      const RowHandler& onRow) {
   const SheetFolder folder(path.parent_path());
-  std::string text;
+  SheetText text;
   return Read(folder, path.filename().string(), columnIds, onRow, text, {});
 }
 
 bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
                      std::span<const std::string_view> columnIds, const RowHandler& onRow,
-                     std::string& text, const SizeHandler& onSize, const LinesHandler& onLines) {
+                     SheetText& text, const SizeHandler& onSize, const LinesHandler& onLines) {
   const auto file = [&] { return (folder.Path() / name).string(); };
   std::string reason;
   if (!folder.ReadWhole(name, text, reason)) {
     engine::Log::Error(CHANNEL, "Cannot read sheet " + file() + ": " + reason);
     return false;
   }
-  std::string_view body = text;
+  std::string_view body = text.View();
   if (body.substr(0, BOM.size()) == BOM) body.remove_prefix(BOM.size());
 
   Lines lines(body);

@@ -1,21 +1,23 @@
 #include "data/sheet/SheetStore.h"
 
+#include <cstring>
+
 namespace tabiji {
 
-std::string& SheetStore::AddText() {
+SheetText& SheetStore::AddText() {
   return texts_.emplace_back();
 }
 
 std::vector<std::string_view> SheetStore::Keep(std::span<const std::string_view> input) {
-  std::string& copy = AddText();
+  SheetText& copy = AddText();
   size_t length = 0;
   for (const std::string_view cell : input) length += cell.size();
-  copy.reserve(length);
-  for (const std::string_view cell : input) copy.append(cell);
+  copy.resize(length);
   std::vector<std::string_view> cells;
   cells.reserve(input.size());
   size_t at = 0;
   for (const std::string_view cell : input) {
+    if (!cell.empty()) std::memcpy(copy.data() + at, cell.data(), cell.size());
     cells.emplace_back(copy.data() + at, cell.size());
     at += cell.size();
   }

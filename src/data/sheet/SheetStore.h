@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "data/sheet/SheetText.h"
+
 namespace tabiji {
 
 // The memory a sheet table's rows view: the text of the file the table was read
@@ -22,7 +24,7 @@ class SheetStore {
   SheetStore& operator=(const SheetStore&) = delete;
 
   // A new empty text to read a file into, kept from now on.
-  std::string& AddText();
+  SheetText& AddText();
   // The cells of `input`, each a view of a kept copy of it.
   std::vector<std::string_view> Keep(std::span<const std::string_view> input);
   // Room for `count` list items, kept from now on (all of a table's in a few blocks).
@@ -37,7 +39,7 @@ class SheetStore {
   void Clear();
 
  private:
-  std::list<std::string> texts_;
+  std::list<SheetText> texts_;
   std::pmr::monotonic_buffer_resource items_;
 };
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "data/sheet/SheetFile.h"
@@ -166,6 +168,25 @@ TEST_F(SheetFileTest, NoHeaderOrNoFileIsAnError) {
     EXPECT_FALSE(Read(path, rows));
     EXPECT_EQ(capture.Count("Cannot read sheet " + path.string()), 1);
   }
+}
+
+// A file that does not tell its size (a pipe) is read in pieces into a text that grows:
+// what was read before each growth stays.
+TEST_F(SheetFileTest, AFileThatDoesNotTellItsSizeIsReadWhole) {
+  std::string text = "rowName\ta\tb\n";
+  Rows expected;
+  for (int n = 1; n <= 4000; ++n) {
+    const std::string id = std::to_string(n);
+    text += "ID_" + id + "\t" + id + "\tb" + id + "\n";
+    expected.push_back({"ID_" + id, id, "b" + id});
+  }
+  const fs::path pipe = Folder() / "Sheet.tsv";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << text; });
+  Rows rows;
+  EXPECT_TRUE(Read(pipe, rows));
+  writer.join();
+  EXPECT_EQ(rows, expected);
 }
 
 }  // namespace
