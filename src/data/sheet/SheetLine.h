@@ -65,24 +65,37 @@ class SheetLine {
   // group comma, a bad cell) as any int cell is.
   [[gnu::always_inline]] void Read(std::string_view columnId, int32_t& out, SheetStore&) {
     const std::string_view cell = NextCell();
-    const char* c = cell.data();
-    const char* const end = c + cell.size();
-    if (cell.size() - 1 < 9) {
-      uint32_t value = 0;
-      for (; c != end; ++c) {
-        const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(*c) - '0');
-        if (digit > 9) break;
-        value = value * 10 + digit;
-      }
-      if (c == end) {
-        out = static_cast<int32_t>(value);
-        return;
-      }
+    if (!ReadDigits(cell, 9, out)) SheetCell::Read(columnId, cell, out);
+  }
+  // So are floats that are whole numbers of up to seven digits, which a float holds
+  // exactly.
+  [[gnu::always_inline]] void Read(std::string_view columnId, float& out, SheetStore&) {
+    const std::string_view cell = NextCell();
+    int32_t whole = 0;
+    if (ReadDigits(cell, 7, whole)) {
+      out = static_cast<float>(whole);
+    } else {
+      SheetCell::Read(columnId, cell, out);
     }
-    SheetCell::Read(columnId, cell, out);
   }
 
  private:
+  // `cell` as a number when it is 1 to `longest` (at most 9) digits and nothing else.
+  [[gnu::always_inline]] static bool ReadDigits(std::string_view cell, size_t longest,
+                                                int32_t& out) {
+    const char* c = cell.data();
+    const char* const end = c + cell.size();
+    if (cell.size() - 1 >= longest) return false;
+    uint32_t value = 0;
+    for (; c != end; ++c) {
+      const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(*c) - '0');
+      if (digit > 9) return false;
+      value = value * 10 + digit;
+    }
+    out = static_cast<int32_t>(value);
+    return true;
+  }
+
   // The start of the line after the one `at` stands in when that line is blank, else
   // nullptr.
   static const char* PastBlankLine(const char* at, const char* end);

@@ -219,9 +219,10 @@ TEST(SheetLoaderTest, ColumnsInOrderReadAsWhenMatchedByTheHeader) {
       {{"ID_6"}, "\r\n"},
       {{"ID_8", "8", "1", "1", "名", "one", "1", "str", "1", "false", "", "1", "zz"}, "\r\n"},
       {{"ID_9", "9", "1", "1", "名", "one", "1", "str", "1", "no"}, "\r\n"},
-      // Nine digits, the longest plain cell, then longer ones, signs and a stray letter.
-      {{"ID_10", "999999999", "2147483647", "-2147483648", "名", "one", "+8", "str", "1", "false",
-        "", "12a", "9999999999"}},
+      // Nine digits, the longest plain int cell, then longer ones, signs, a stray letter
+      // and a float of seven digits.
+      {{"ID_10", "999999999", "2147483647", "-2147483648", "名", "one", "+8", "str", "1234567",
+        "false", "", "12a", "9999999999"}},
       {{"ID_7", "-0", "007", "7\r8", "", "", "", "", "", "", "", "", "1"}, ""},
   });
   // Cells and blank lines longer than the blocks the line ends are looked for in.
