@@ -113,20 +113,20 @@ bool IsBlank(std::string_view line) {
 bool SheetFile::Read(const std::filesystem::path& path, std::span<const std::string_view> columnIds,
                      const RowHandler& onRow) {
   const SheetFolder folder(path.parent_path());
-  SheetText text;
+  std::string text;
   return Read(folder, path.filename().string(), columnIds, onRow, text, {});
 }
 
 bool SheetFile::Read(const SheetFolder& folder, const std::string& name,
                      std::span<const std::string_view> columnIds, const RowHandler& onRow,
-                     SheetText& text, const SizeHandler& onSize, const LinesHandler& onLines) {
+                     std::string& text, const SizeHandler& onSize, const LinesHandler& onLines) {
   const auto file = [&] { return (folder.Path() / name).string(); };
   std::string reason;
   if (!folder.ReadWhole(name, text, reason)) {
     engine::Log::Error(CHANNEL, "Cannot read sheet " + file() + ": " + reason);
     return false;
   }
-  std::string_view body = text.View();
+  std::string_view body = text;
   if (body.substr(0, BOM.size()) == BOM) body.remove_prefix(BOM.size());
 
   Lines lines(body);

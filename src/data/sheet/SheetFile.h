@@ -38,7 +38,7 @@ class SheetFile {
   // `onSize` is not told: the lines are not counted beforehand).
   static bool Read(const SheetFolder& folder, const std::string& name,
                    std::span<const std::string_view> columnIds, const RowHandler& onRow,
-                   SheetText& text, const SizeHandler& onSize, const LinesHandler& onLines = {});
+                   std::string& text, const SizeHandler& onSize, const LinesHandler& onLines = {});
 };
 
 }  // namespace tabiji

@@ -16,8 +16,7 @@ constexpr size_t CHUNK = size_t{16} << 10;
 // Reads from `descriptor` into `text` from `length` on until the end of the file,
 // growing `text` when it is full; `text` ends as long as what was read. False
 // (errno set) on a read error.
-template <class Text>
-bool ReadToEnd(int descriptor, Text& text, size_t length) {
+bool ReadToEnd(int descriptor, std::string& text, size_t length) {
   while (true) {
     if (length == text.size()) text.resize(text.size() + CHUNK);
     const ssize_t got = ::read(descriptor, text.data() + length, text.size() - length);
@@ -31,8 +30,7 @@ bool ReadToEnd(int descriptor, Text& text, size_t length) {
 }
 
 // Reads the `size` bytes a regular file says it holds (fewer if it has shrunk since).
-template <class Text>
-bool ReadSized(int descriptor, Text& text, size_t size) {
+bool ReadSized(int descriptor, std::string& text, size_t size) {
   text.resize(size);
   size_t length = 0;
   while (length < size) {
@@ -48,14 +46,23 @@ bool ReadSized(int descriptor, Text& text, size_t size) {
   return true;
 }
 
-template <class Text>
-bool ReadWholeFile(int folder, int openError, const std::string& name, Text& text,
-                   std::string& reason) {
-  if (folder < 0) {
-    reason = std::strerror(openError);
+}  // namespace
+
+SheetFolder::SheetFolder(const std::filesystem::path& path) : path_(path) {
+  descriptor_ = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor_ < 0) openError_ = errno;
+}
+
+SheetFolder::~SheetFolder() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool SheetFolder::ReadWhole(const std::string& name, std::string& text, std::string& reason) const {
+  if (descriptor_ < 0) {
+    reason = std::strerror(openError_);
     return false;
   }
-  const int file = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
+  const int file = ::openat(descriptor_, name.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) {
     reason = std::strerror(errno);
     return false;
@@ -71,25 +78,6 @@ bool ReadWholeFile(int folder, int openError, const std::string& name, Text& tex
   if (!read) reason = std::strerror(errno);
   ::close(file);
   return read;
-}
-
-}  // namespace
-
-SheetFolder::SheetFolder(const std::filesystem::path& path) : path_(path) {
-  descriptor_ = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor_ < 0) openError_ = errno;
-}
-
-SheetFolder::~SheetFolder() {
-  if (descriptor_ >= 0) ::close(descriptor_);
-}
-
-bool SheetFolder::ReadWhole(const std::string& name, std::string& text, std::string& reason) const {
-  return ReadWholeFile(descriptor_, openError_, name, text, reason);
-}
-
-bool SheetFolder::ReadWhole(const std::string& name, SheetText& text, std::string& reason) const {
-  return ReadWholeFile(descriptor_, openError_, name, text, reason);
 }
 
 }  // namespace tabiji

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/sheet/SheetText.h"
-
 namespace tabiji {
 
 // The folder the sheet exports are read from, opened once so that each file in it
@@ -24,7 +22,6 @@ class SheetFolder {
   // Replaces `text` with the whole of the file `name` of the folder. False, with
   // `reason` said, when the file cannot be opened or read.
   bool ReadWhole(const std::string& name, std::string& text, std::string& reason) const;
-  bool ReadWhole(const std::string& name, SheetText& text, std::string& reason) const;
 
  private:
   std::filesystem::path path_;

@@ -9,8 +9,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "data/sheet/SheetText.h"
-
 namespace tabiji {
 
 // The memory a sheet table's rows view: the text of the file the table was read
@@ -24,7 +22,7 @@ class SheetStore {
   SheetStore& operator=(const SheetStore&) = delete;
 
   // A new empty text to read a file into, kept from now on.
-  SheetText& AddText();
+  std::string& AddText();
   // The cells of `input`, each a view of a kept copy of it.
   std::vector<std::string_view> Keep(std::span<const std::string_view> input);
   // Room for `count` list items, kept from now on (all of a table's in a few blocks).
@@ -39,7 +37,7 @@ class SheetStore {
   void Clear();
 
  private:
-  std::list<SheetText> texts_;
+  std::list<std::string> texts_;
   std::pmr::monotonic_buffer_resource items_;
 };
 
