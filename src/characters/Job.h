@@ -16,6 +16,19 @@ namespace tabiji {
 class Skill;
 struct JobDBRow;
 
+// The lists jobs keep their lists in, each job viewing its own runs of them (the
+// game database's; see AddRun): one allocation per list instead of three per job.
+// Made with room for every list of `rows`, each row's skills being at most
+// `skillCount`, so that no run moves while later jobs are added.
+struct JobLists {
+  JobLists() = default;
+  JobLists(const std::vector<JobDBRow>& rows, size_t skillCount);
+
+  std::vector<const Skill*> skills;
+  std::vector<std::pair<Status, int32_t>> statusEffects;
+  std::vector<Item::Category> categories;
+};
+
 // A job: what a player may equip, which skills the player has at each level and
 // which lasting stat bonuses come with level. One row of the job table; shared
 // by every player of the job and never changed once the game database is built.
@@ -33,15 +46,16 @@ class Job {
   // Carried, read by no rule.
   int32_t rank = 0;
   // This job's skills in skill-table order; not owned.
-  std::vector<const Skill*> skills;
+  std::span<const Skill* const> skills;
   // Each bonus with the level from which it applies, in row order.
-  std::vector<std::pair<Status, int32_t>> statusEffectDict;
-  std::vector<Item::Category> equippableCategory;
+  std::span<const std::pair<Status, int32_t>> statusEffectDict;
+  std::span<const Item::Category> equippableCategory;
 
   Job() = default;
   // `allSkills` in skill-table order; those whose jobId is the row's id become
-  // the job's skills (the whole skill list or only this job's both do).
-  Job(const JobDBRow& row, std::span<const Skill* const> allSkills);
+  // the job's skills (the whole skill list or only this job's both do). The
+  // job's lists are added to `kept`, made with room for this row, and viewed there.
+  Job(const JobDBRow& row, std::span<const Skill* const> allSkills, JobLists& kept);
 
   // Skills learnt by level `lv`, in the job's skill order.
   std::vector<const Skill*> EnableSkills(int32_t lv) const;
@@ -56,6 +70,8 @@ class Job {
   // What one entry of the row's equipment kinds allows: a weapon kind itself,
   // "heavy" or "light" four armour pieces; any other text nothing.
   static std::span<const Item::Category> CategoriesOfEquipKind(std::string_view kind);
+  // How many categories the row's equipment kinds allow, accessories included.
+  static size_t CategoryCount(const JobDBRow& row);
 };
 
 }  // namespace tabiji

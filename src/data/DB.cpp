@@ -32,6 +32,18 @@ void LogError(const std::string& line) {
   engine::Log::Error(CHANNEL, line);
 }
 
+// The first record of `id` by a walk of the list, else the first record with the
+// line `notFound()`. Kept out of line, so that a lookup that finds its record
+// through the index pays nothing for the message it does not write.
+template <class T, class Message>
+[[gnu::noinline]] T* FindByWalk(std::vector<T>& list, int32_t id, Message notFound) {
+  for (T& record : list) {
+    if (record.id == id) return &record;
+  }
+  LogError(notFound());
+  return list.empty() ? nullptr : &list.front();
+}
+
 // The first record of `id` through the list's index, else by a walk of the list
 // (a list changed after Init), else the first record with the line `notFound()`.
 template <class T, class Message>
@@ -40,11 +52,7 @@ T* FindById(std::vector<T>& list, const IdIndex& index, int32_t id, Message notF
       at && *at < list.size() && list[*at].id == id) {
     return &list[*at];
   }
-  for (T& record : list) {
-    if (record.id == id) return &record;
-  }
-  LogError(notFound());
-  return list.empty() ? nullptr : &list.front();
+  return FindByWalk(list, id, notFound);
 }
 
 template <class T, class Message>
@@ -114,18 +122,20 @@ void DB::Init() {
     if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) ++runStart[*at + 1];
   }
   for (size_t j = 1; j < runStart.size(); ++j) runStart[j] += runStart[j - 1];
-  skillsByJob_.resize(runStart.back());
+  std::vector<const Skill*> skillsByJob(runStart.back());
   std::vector<size_t> placed(runStart.begin(), runStart.end() - 1);
   for (const Skill& s : skills) {
-    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId))
-      skillsByJob_[placed[*at]++] = &s;
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) skillsByJob[placed[*at]++] = &s;
   }
   jobs.reserve(jobRows.size());
+  jobLists_ = JobLists(jobRows, skillsByJob.size());
   for (const auto& row : jobRows) {
     if (row._name.empty()) continue;
     const size_t at = *jobRowIndex.Find(row._uid);
-    jobs.emplace_back(row, std::span<const Skill* const>(skillsByJob_)
-                               .subspan(runStart[at], runStart[at + 1] - runStart[at]));
+    jobs.emplace_back(row,
+                      std::span<const Skill* const>(skillsByJob)
+                          .subspan(runStart[at], runStart[at + 1] - runStart[at]),
+                      jobLists_);
   }
   jobIndex_ = IdIndex(jobs);
   equipBases.reserve(equipmentRows.size());

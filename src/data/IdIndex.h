@@ -45,8 +45,16 @@ class IdIndex {
     for (size_t i = 0; i < list.size(); ++i) Insert(static_cast<int64_t>(keyOf(list[i])), i);
   }
 
-  // The position of the first record with `key`, or none.
-  std::optional<size_t> Find(int64_t key) const;
+  // The position of the first record with `key`, or none. Written here so that the
+  // direct lookup, which most tables use, costs a caller a few instructions.
+  std::optional<size_t> Find(int64_t key) const {
+    if (!run_.empty()) {
+      const size_t at = Distance(key);
+      if (at >= run_.size() || run_[at] == EMPTY_RUN) return std::nullopt;
+      return run_[at];
+    }
+    return Probe(key);
+  }
 
  private:
   static constexpr size_t EMPTY = SIZE_MAX;
@@ -66,6 +74,7 @@ class IdIndex {
   void Reserve(size_t records);
   void Insert(int64_t key, size_t position);
   size_t Home(int64_t key) const;
+  std::optional<size_t> Probe(int64_t key) const;
   size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
 
   // Direct lookup: the position of key lowest_ + i at i.

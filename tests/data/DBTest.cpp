@@ -46,9 +46,9 @@ class DBTest : public ::testing::Test {
     Add<SkillDB>({"1", "1", "1", "斬る", "one", "100", "str", "2", "false", "", "0", "0"});
     Add<SkillDB>({"2", "2", "1", "祈る", "heal", "-50", "mag", "3", "false", "", "0", "0"});
     Add<SkillDB>({"3", "1", "5", "構え", "self", "0", "", "4", "false", "def", "30", "5"});
-    Add<JobDB>({"1", "1", "0", "剣士", "1", "0", "sword|heavy", "", ""});
+    Add<JobDB>({"1", "1", "0", "剣士", "1", "0", "sword|heavy", "atk10|hp5", "1,5"});
     Add<JobDB>({"9", "1", "0", "", "1", "0", "", "", ""});  // unused row
-    Add<JobDB>({"2", "1", "1", "僧侶", "1", "0", "mace|light", "", ""});
+    Add<JobDB>({"2", "1", "1", "僧侶", "1", "0", "mace|light", "matk3", "1"});
     Add<AffixDB>({"1", "1", "atk", "5"});
     Add<AffixDB>({"2", "2", "def", "10"});
     for (int grade = 3; grade <= 5; ++grade) {
@@ -190,6 +190,28 @@ TEST_F(DBTest, RecordsBuiltByTheDatabase) {
   EXPECT_EQ(wares[1]->equip, nullptr);
   const EnemyKind& n1 = db_->AllEnemyKinds()[0];
   EXPECT_EQ(n1.attribute.GetList(), (std::vector<int32_t>{1, 0, 2, 0, 0}));
+}
+
+// Jobs view their lists in ones the database keeps for all of them: each job sees
+// its own runs, whole, whatever was built after it.
+TEST_F(DBTest, EachJobViewsItsOwnLists) {
+  using C = Item::Category;
+  const Job& fighter = *db_->FindJob(1);
+  const Job& priest = *db_->FindJob(2);
+  EXPECT_EQ(std::vector<const Skill*>(fighter.skills.begin(), fighter.skills.end()),
+            (std::vector<const Skill*>{db_->FindSkill(1), db_->FindSkill(3)}));
+  EXPECT_EQ(std::vector<const Skill*>(priest.skills.begin(), priest.skills.end()),
+            std::vector<const Skill*>{db_->FindSkill(2)});
+  EXPECT_EQ(std::vector<C>(fighter.equippableCategory.begin(), fighter.equippableCategory.end()),
+            (std::vector<C>{C::sword, C::shield, C::helm, C::armor, C::boots, C::acc}));
+  EXPECT_EQ(std::vector<C>(priest.equippableCategory.begin(), priest.equippableCategory.end()),
+            (std::vector<C>{C::mace, C::grove, C::hat, C::cloth, C::shoes, C::acc}));
+  ASSERT_EQ(fighter.statusEffectDict.size(), 2u);
+  EXPECT_EQ(fighter.statusEffectDict[1].first.hpMod, 5);
+  EXPECT_EQ(fighter.statusEffectDict[1].second, 5);
+  ASSERT_EQ(priest.statusEffectDict.size(), 1u);
+  EXPECT_EQ(priest.statusEffectDict[0].first.matkMod, 3);
+  EXPECT_FALSE(log_.Contains("has no room kept"));
 }
 
 TEST_F(DBTest, RecipeKeepsAmountsMatchedWhenAMaterialIsMissing) {
