@@ -48,10 +48,7 @@ template <class T, class Message>
 // (a list changed after Init), else the first record with the line `notFound()`.
 template <class T, class Message>
 T* FindById(std::vector<T>& list, const IdIndex& index, int32_t id, Message notFound) {
-  if (const std::optional<size_t> at = index.Find(id);
-      at && *at < list.size() && list[*at].id == id) {
-    return &list[*at];
-  }
+  if (const size_t at = index.At(id); at < list.size() && list[at].id == id) return &list[at];
   return FindByWalk(list, id, notFound);
 }
 
@@ -246,15 +243,15 @@ const EnemyKind* DB::FindEnemyKindById(int32_t id) const {
 }
 
 const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
-  const std::optional<size_t> at = ingredientIdIndex_.Find(id);
-  return at ? &ingredientBases[*at] : nullptr;
+  const size_t at = ingredientIdIndex_.At(id);
+  return at != IdIndex::NONE ? &ingredientBases[at] : nullptr;
 }
 
 const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
   // No base has a kind outside the enumeration, and its key would be another's.
   if (static_cast<uint32_t>(kind) >= 16) return nullptr;
-  const std::optional<size_t> at = ingredientIndex_.Find(IngredientKey(rank, kind));
-  return at ? &ingredientBases[*at] : nullptr;
+  const size_t at = ingredientIndex_.At(IngredientKey(rank, kind));
+  return at != IdIndex::NONE ? &ingredientBases[at] : nullptr;
 }
 
 int64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {

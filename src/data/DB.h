@@ -50,7 +50,8 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<EquipBase> equipBases;
   std::vector<Recipe> recipes;
   std::vector<PlaceUnlock> placeUnlocks;
-  std::vector<std::string> playerNameList;
+  // Views the name table's text.
+  std::vector<std::string_view> playerNameList;
 
   // Lookups by id; the first record and a log line when not found.
   const Job* FindJob(int32_t id) const;

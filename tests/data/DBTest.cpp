@@ -102,7 +102,7 @@ TEST_F(DBTest, UnusedRowsAreSkippedAndTheRestKeptInSheetOrder) {
   ASSERT_EQ(db_->placeUnlocks.size(), 2u);
   EXPECT_EQ(db_->placeUnlocks[0].desc, "4番の鍛冶屋");
   ASSERT_EQ(db_->recipes.size(), 3u);
-  EXPECT_EQ(db_->playerNameList, std::vector<std::string>{"ユウ"});
+  EXPECT_EQ(db_->playerNameList, std::vector<std::string_view>{"ユウ"});
   EXPECT_EQ(db_->FindSkillsByJob(db_->FindAllJob()[0]).size(), 2u);
 }
 
@@ -112,7 +112,9 @@ TEST_F(DBTest, RecordTextsStayValidWhileTheTablesGrow) {
   for (int i = 0; i < 200; ++i) {
     Add<JobDB>({"50", "1", "0", "見習い" + std::to_string(i), "1", "0", "", "", ""});
     Add<PlaceLvDB>({"90", "1", "0", "1", "題" + std::to_string(i), "{0}説明", "smith", "9"});
+    Add<PlayerNameDB>({"50", "名前" + std::to_string(i)});
   }
+  EXPECT_EQ(db_->playerNameList, std::vector<std::string_view>{"ユウ"});
   EXPECT_EQ(db_->FindJob(1)->name, "剣士");
   EXPECT_EQ(db_->FindSkill(3)->name, "構え");
   EXPECT_EQ(db_->FindEquipBase(3)->name, "布の服");
