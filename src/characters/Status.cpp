@@ -79,7 +79,7 @@ bool IsDigit(char c) {
 // value outside the 32-bit range is refused, never wrapped.
 enum class NumberFault { NONE, NOT_A_NUMBER, OUT_OF_RANGE };
 
-NumberFault ParseStatNumber(std::string_view number, int32_t& out) {
+[[gnu::always_inline]] inline NumberFault ParseStatNumber(std::string_view number, int32_t& out) {
   const bool negative = !number.empty() && number[0] == '-';
   const std::string_view digits = number.substr(negative ? 1 : 0);
   if (digits.empty() || !IsDigit(digits[0])) return NumberFault::NOT_A_NUMBER;
@@ -118,8 +118,9 @@ struct StatString {
 
 // The first stat string anywhere in `text`: a run of lowercase letters, then minus
 // signs and digits (so "x atk--5 y" gives "atk" and "--5", which then fails as a
-// number). Every letter of the run belongs to the key.
-std::optional<StatString> FindStatString(std::string_view text) {
+// number). Every letter of the run belongs to the key. Both this and the number's
+// parse are written into each caller: every table's effects go through them.
+[[gnu::always_inline]] inline std::optional<StatString> FindStatString(std::string_view text) {
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* start = begin;
