@@ -10,15 +10,34 @@ QString LabelState::Text() const {
   return l ? ToQString(l->Text()) : QString();
 }
 
-QString LabelState::StyledText() const {
+bool LabelState::Convert() const {
   auto* l = As<engine::Label>();
-  if (l == nullptr) return QString();
+  if (l == nullptr) return false;
   if (!converted_ || l->Text() != styledFrom_) {
     styledFrom_ = l->Text();
-    styled_ = RichTextToQt(styledFrom_);
+    const std::string styled = RichTextToStyledText(styledFrom_);
+    const std::string_view sprite = tabiji::app::TrailingSprite(styled);
+    styled_ = QString::fromStdString(styled);
+    lead_ = sprite.empty()
+                ? styled_
+                : QString::fromUtf8(styled.data(),
+                                    static_cast<qsizetype>(styled.size() - sprite.size()));
+    sprite_ = QString::fromUtf8(sprite.data(), static_cast<qsizetype>(sprite.size()));
     converted_ = true;
   }
-  return styled_;
+  return true;
+}
+
+QString LabelState::StyledText() const {
+  return Convert() ? styled_ : QString();
+}
+
+QString LabelState::StyledLead() const {
+  return Convert() ? lead_ : QString();
+}
+
+QString LabelState::TrailingSprite() const {
+  return Convert() ? sprite_ : QString();
 }
 
 QColor LabelState::Color() const {

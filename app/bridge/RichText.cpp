@@ -459,8 +459,11 @@ std::string RichTextToStyledText(std::string_view gameText) {
   return Converter().Convert(gameText);
 }
 
-QString RichTextToQt(const std::string& gameText) {
-  return QString::fromStdString(RichTextToStyledText(gameText));
+std::string_view TrailingSprite(std::string_view styledText) {
+  for (const std::string_view sprite : SPRITES) {
+    if (styledText.ends_with(sprite)) return sprite;
+  }
+  return {};
 }
 
 }  // namespace tabiji::app

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <string>
 #include <string_view>
 
@@ -22,7 +21,8 @@ namespace tabiji::app {
 // fully closed tags. Spaces are kept as written (Qt collapses runs of them).
 std::string RichTextToStyledText(std::string_view gameText);
 
-// RichTextToStyledText as a QString for QML.
-QString RichTextToQt(const std::string& gameText);
+// The sprite's emoji that `styledText` ends with ("1200💰" ends with "💰"), or ""
+// when it ends with none: a skin can draw it as a picture beside the text.
+std::string_view TrailingSprite(std::string_view styledText);
 
 }  // namespace tabiji::app

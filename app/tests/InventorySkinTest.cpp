@@ -35,12 +35,6 @@ class InventorySkinTest : public ViewTest {
     Frames(3);
   }
 
-  QQuickItem* Named(const char* name) {
-    return FindItem([name](QQuickItem* item) { return item->objectName() == name; });
-  }
-  QRectF Box(QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  }
   // The screen's controls and the grid with the card, each where the player sees it.
   void ExpectALayoutWithoutOverlaps(const char* window) {
     const std::vector<std::string> controls = {

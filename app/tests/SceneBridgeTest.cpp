@@ -86,6 +86,15 @@ TEST_F(SceneBridgeTest, LabelsCarryTheirTextAsStyledText) {
   label->SetText("<sprite=1>を10個入手");
   Frame();
   EXPECT_EQ(state->StyledText(), "💎を10個入手");
+  EXPECT_EQ(state->StyledLead(), state->StyledText()) << "no sprite at the end";
+  EXPECT_EQ(state->TrailingSprite(), "");
+
+  // A count that ends with a sprite gives the text before it and the sprite apart.
+  label->SetText("<b>1200</b><sprite=0>");
+  Frame();
+  EXPECT_EQ(state->StyledText(), "<b>1200</b>💰");
+  EXPECT_EQ(state->StyledLead(), "<b>1200</b>");
+  EXPECT_EQ(state->TrailingSprite(), "💰");
 }
 
 TEST_F(SceneBridgeTest, OnlyChangedWidgetsSignal) {

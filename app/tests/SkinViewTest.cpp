@@ -56,7 +56,7 @@ TEST_F(SkinViewTest, AMenuIconGrowsAboutItsCentreWhileItsTabIsHeld) {
     QQuickItem* icon = FindItem([tab](QQuickItem* item) {
       return item->objectName() == "menuIcon" && tab->isAncestorOf(item);
     });
-    return icon ? icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())) : QRectF();
+    return Box(icon);
   };
   const QRectF before = iconRect();
   ASSERT_EQ(before.size(), QSizeF(32, 32));
@@ -188,20 +188,16 @@ TEST_F(SkinViewTest, TheConfirmDialogKeepsTapsOffTheScreenBelow) {
 }
 
 TEST_F(SkinViewTest, TheVideoCoversTheScreenWithACountdown) {
-  auto named = [&](const char* name) {
-    return FindItem([name](QQuickItem* item) { return item->objectName() == name; });
-  };
-  EXPECT_EQ(named("videoOverlay"), nullptr) << "built before any video plays";
+  EXPECT_EQ(Named("videoOverlay"), nullptr) << "built before any video plays";
 
   GameMgr::Instance()->UserChoseToWatchAd();
   Frames(1);
-  QQuickItem* overlay = named("videoOverlay");
-  QQuickItem* countdown = named("videoCountdown");
+  QQuickItem* overlay = Named("videoOverlay");
+  QQuickItem* countdown = Named("videoCountdown");
   ASSERT_NE(overlay, nullptr);
   ASSERT_NE(countdown, nullptr);
   EXPECT_TRUE(overlay->isVisible());
-  EXPECT_EQ(overlay->mapRectToScene(QRectF(0, 0, overlay->width(), overlay->height())),
-            QRectF(0, 0, 390, 844));
+  EXPECT_EQ(Box(overlay), QRectF(0, 0, 390, 844));
   EXPECT_EQ(countdown->property("text").toString(), "5");
   Frames(30);
   EXPECT_EQ(countdown->property("text").toString(), "4");
@@ -210,7 +206,7 @@ TEST_F(SkinViewTest, TheVideoCoversTheScreenWithACountdown) {
   EXPECT_TRUE(Active(QUEST_PANEL)) << "the video takes every tap";
 
   Frames(5 * 30);
-  EXPECT_EQ(named("videoOverlay"), nullptr) << "the service ended the video";
+  EXPECT_EQ(Named("videoOverlay"), nullptr) << "the service ended the video";
 }
 
 // Keeps the text of every Qt message while it lives, and passes each on.

@@ -21,12 +21,6 @@ class StatusSkinTest : public ViewTest {
     Frames(3);
   }
 
-  QQuickItem* Named(const char* name) {
-    return FindItem([name](QQuickItem* item) { return item->objectName() == name; });
-  }
-  QRectF Box(QQuickItem* item) {
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-  }
   // Every control at least 44 px each way and none over another; the roster
   // beside or above the page of details, which flicks.
   void ExpectALayoutWithoutOverlaps(const char* window) {

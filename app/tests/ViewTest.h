@@ -90,11 +90,17 @@ class ViewTest : public testing::Test {
     });
   }
 
-  QRectF SceneRect(const QString& path) {
-    QQuickItem* item = ViewOf(path);
-    if (item == nullptr) return {};
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  // The first item whose objectName is `name`.
+  QQuickItem* Named(const char* name) {
+    return FindItem([name](QQuickItem* item) { return item->objectName() == name; });
   }
+
+  // Where `item` stands in the window; empty for no item.
+  static QRectF Box(const QQuickItem* item) {
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+  }
+
+  QRectF SceneRect(const QString& path) { return Box(ViewOf(path)); }
 
   QPoint Centre(const QString& path) { return SceneRect(path).center().toPoint(); }
 

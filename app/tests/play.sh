@@ -9,19 +9,12 @@
 set -euo pipefail
 program=$1
 shots=$2
-save=$(mktemp -d)
-runtime=$(mktemp -d)
-trap 'rm -rf "$save" "$runtime"' EXIT
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-rm -rf "$shots"
+source "$(dirname "$0")/tour-folders.sh"
 notes=$save/play-notes.txt
 "$program" --save-dir "$save" --play-tour "$notes" --fast --fail-on-warnings --screenshot-dir "$shots"
 test -s "$notes" || { echo "play: the first run left no notes" >&2; exit 1; }
 "$program" --save-dir "$save" --play-check "$notes" --fast --fail-on-warnings --screenshot-dir "$shots"
-for name in play-start play-place play-setup play-adventure play-skip play-battle play-result \
+expect_screenshots play play-start play-place play-setup play-adventure play-skip play-battle play-result \
             play-collected play-status play-picker play-equipped play-recipe play-crafted play-setting \
-            check-start check-status check-crafting check-setting; do
-  test -s "$shots/$name.png" || { echo "play: no screenshot $name.png" >&2; exit 1; }
-done
+            check-start check-status check-crafting check-setting
 echo "play: the game kept every change across the restart; screenshots in $shots"

@@ -9,22 +9,15 @@
 set -euo pipefail
 program=$1
 shots=$2
-save=$(mktemp -d)
-runtime=$(mktemp -d)
-trap 'rm -rf "$save" "$runtime"' EXIT
-chmod 700 "$runtime"
-export XDG_RUNTIME_DIR=$runtime
-rm -rf "$shots"
+source "$(dirname "$0")/tour-folders.sh"
 "$program" --save-dir "$save" --smoke --fast --fail-on-warnings --screenshot-dir "$shots"
-for name in start final panel-quest panel-status panel-inventory panel-generate panel-setting \
+expect_screenshots smoke start final panel-quest panel-status panel-inventory panel-generate panel-setting \
             crafting-selected crafting-crafted crafting-wide \
             tab-pressed toasts confirm video video-reward inventory inventory-confirm \
             inventory-multi inventory-wide inventory-materials status status-picker \
             status-equipped status-party status-chooser status-wide setting setting-rebirth-locked \
             setting-rebirth setting-rebirth-wide setting-wide battle-fight battle-wave battle-end \
             quest-place quest-running quest-wide quest-skip adventure-battle quest-result quest-after quest-route quest-advert \
-            place-menu place-invest place-gather place-shop place-hire place-setup place-setup-wide; do
-  test -s "$shots/$name.png" || { echo "smoke: no screenshot $name.png" >&2; exit 1; }
-done
+            place-menu place-invest place-gather place-shop place-hire place-setup place-setup-wide
 test -s "$save/save.db"
 echo "smoke: the tour passed with no warnings; screenshots in $shots"

@@ -21,13 +21,39 @@ Item {
         color: "#ef6c00"
         border.width: 2
         border.color: "#ffb74d"
-        Text {
+        // The emoji as pictures, decoded once off the main thread, where a Text
+        // would decode them again for every layout and draw.
+        Row {
             anchors.centerIn: parent
-            text: "🎬 " + (badge.caption ? badge.caption.styledText : "")
-            textFormat: Text.StyledText
-            color: "white"
-            font.pixelSize: 16
-            font.bold: true
+            spacing: 4
+            EmojiPicture {
+                anchors.verticalCenter: parent.verticalCenter
+                width: pixelSize
+                height: pixelSize
+                emoji: "🎬"
+                pixelSize: 16
+            }
+            // The caption and the sprite ending it, side by side as in one text.
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: badge.caption ? badge.caption.styledLead : ""
+                    textFormat: Text.StyledText
+                    color: "white"
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+                EmojiPicture {
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: 1
+                    visible: emoji !== ""
+                    width: visible ? pixelSize : 0
+                    height: pixelSize
+                    emoji: badge.caption ? badge.caption.trailingSprite : ""
+                    pixelSize: 16
+                }
+            }
         }
     }
 

@@ -25,8 +25,7 @@ Item {
             model: [bar.money, bar.stone]
             Rectangle {
                 id: chip
-                required property var modelData
-                readonly property var parts: bar.split(modelData ? modelData.styledText : "")
+                required property LabelState modelData
                 height: 30
                 width: line.implicitWidth + 20
                 radius: 15
@@ -38,35 +37,27 @@ Item {
                     anchors.centerIn: parent
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: chip.parts.text
+                        text: chip.modelData ? chip.modelData.styledLead : ""
                         textFormat: Text.StyledText
                         color: "#f0f0f0"
                         font.pixelSize: 15
                         font.bold: true
                     }
-                    // Where the text would put it: against the count, on its baseline.
+                    // The sprite ending the count ("1200💰") is drawn as a picture,
+                    // decoded once, where a Text would decode it again for every
+                    // layout and every draw of a count that changes often. It sits
+                    // where the text would put it: against the count, on its baseline.
                     EmojiPicture {
                         anchors.verticalCenter: parent.verticalCenter
                         anchors.verticalCenterOffset: 1
                         visible: emoji !== ""
                         width: visible ? pixelSize : 0
                         height: chip.height
-                        emoji: chip.parts.emoji
+                        emoji: chip.modelData ? chip.modelData.trailingSprite : ""
                         pixelSize: 15
                     }
                 }
             }
         }
-    }
-
-    // The count and the sprite it ends with ("1200💰"): the sprite is drawn as a
-    // picture, decoded once, where a Text would decode it again for every layout
-    // and every draw of a count that changes often.
-    function split(styled) {
-        for (const sprite of ["💰", "💎", "🚩"]) {
-            if (styled.endsWith(sprite))
-                return {"text": styled.slice(0, -sprite.length), "emoji": sprite}
-        }
-        return {"text": styled, "emoji": ""}
     }
 }

@@ -217,11 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
              "<font color=\"#ff8000\">大成功</font>:鉄鉱石"},
         Case{"result title", "入手:<sprite=2>", "入手:🚩"}));
 
-TEST(RichTextToQt, IsTheConverterAsUtf16) {
-  EXPECT_EQ(RichTextToQt("<sprite=1>が足りません"), QString::fromUtf8("💎が足りません"));
-  EXPECT_EQ(RichTextToQt("<#ff6347>鋼の剣"),
-            QString::fromUtf8("<font color=\"#ff6347\">鋼の剣</font>"));
-  EXPECT_TRUE(RichTextToQt("").isEmpty());
+TEST(TrailingSprite, IsTheSpriteThatEndsTheStyledText) {
+  EXPECT_EQ(TrailingSprite(RichTextToStyledText("1200<sprite=0>")), "💰");
+  EXPECT_EQ(TrailingSprite(RichTextToStyledText("入手:10<sprite=1>")), "💎");
+  EXPECT_EQ(TrailingSprite(RichTextToStyledText("<sprite index=2>")), "🚩");
+  // A sprite inside a coloured run ends with the run's closing tag, not the emoji.
+  EXPECT_EQ(TrailingSprite(RichTextToStyledText("<color=red>5<sprite=0></color>")), "");
+  EXPECT_EQ(TrailingSprite(RichTextToStyledText("<sprite=1>が足りません")), "");
+  EXPECT_EQ(TrailingSprite(""), "");
 }
 
 // Checks that `out` is markup the converter may write: only its own tags,
