@@ -10,14 +10,9 @@
 namespace tabiji {
 
 JobLists::JobLists(const std::vector<JobDBRow>& rows, size_t skillCount) {
-  size_t effectCount = 0;
   size_t categoryCount = 0;
-  for (const JobDBRow& row : rows) {
-    effectCount += row._effects.size();
-    categoryCount += Job::CategoryCount(row);
-  }
+  for (const JobDBRow& row : rows) categoryCount += Job::CategoryCount(row);
   skills.reserve(skillCount);
-  statusEffects.reserve(effectCount);
   categories.reserve(categoryCount);
 }
 
@@ -32,18 +27,17 @@ Job::Job(const JobDBRow& row, std::span<const Skill* const> allSkills, JobLists&
       if (skill != nullptr && skill->jobId == id) list.push_back(skill);
     }
   });
-  statusEffectDict = AddRun(kept.statusEffects, row._effects.size(), "Job", id, [&](auto& list) {
-    for (size_t i = 0; i < row._effects.size(); ++i) {
-      // The table pairs every effect with a level; one without a level grants
-      // nothing rather than reading past the list.
-      if (i >= row._effectLvs.size()) {
-        engine::Log::Error(
-            "characters", fmt::format("No level for job effect:{} job Id:{}", row._effects[i], id));
-        continue;
-      }
-      list.emplace_back(Status::DivideStatusAndVal(row._effects[i]), row._effectLvs[i]);
+  statusEffectDict.reserve(row._effects.size());
+  for (size_t i = 0; i < row._effects.size(); ++i) {
+    // The table pairs every effect with a level; one without a level grants
+    // nothing rather than reading past the list.
+    if (i >= row._effectLvs.size()) {
+      engine::Log::Error("characters",
+                         fmt::format("No level for job effect:{} job Id:{}", row._effects[i], id));
+      continue;
     }
-  });
+    statusEffectDict.emplace_back(Status::DivideStatusAndVal(row._effects[i]), row._effectLvs[i]);
+  }
   equippableCategory = AddRun(kept.categories, CategoryCount(row), "Job", id, [&](auto& list) {
     for (const std::string_view kind : row._equipKinds) {
       const std::span<const Item::Category> categories = CategoriesOfEquipKind(kind);

@@ -16,16 +16,18 @@ namespace tabiji {
 class Skill;
 struct JobDBRow;
 
-// The lists jobs keep their lists in, each job viewing its own runs of them (the
-// game database's; see AddRun): one allocation per list instead of three per job.
-// Made with room for every list of `rows`, each row's skills being at most
-// `skillCount`, so that no run moves while later jobs are added.
+// The lists jobs keep their skills and equipment categories in, each job viewing its
+// own runs of them (the game database's; see AddRun): one allocation per list
+// instead of two per job. Made with room for every list of `rows`, each row's skills
+// being at most `skillCount`, so that no run moves while later jobs are added. The
+// level bonuses stay in a list of each job's own: at a hundred bytes a bonus, one
+// list of all of them is large enough to change how the allocator keeps its memory,
+// and the hundredfold tables then took twice as long to build, in page faults.
 struct JobLists {
   JobLists() = default;
   JobLists(const std::vector<JobDBRow>& rows, size_t skillCount);
 
   std::vector<const Skill*> skills;
-  std::vector<std::pair<Status, int32_t>> statusEffects;
   std::vector<Item::Category> categories;
 };
 
@@ -48,7 +50,7 @@ class Job {
   // This job's skills in skill-table order; not owned.
   std::span<const Skill* const> skills;
   // Each bonus with the level from which it applies, in row order.
-  std::span<const std::pair<Status, int32_t>> statusEffectDict;
+  std::vector<std::pair<Status, int32_t>> statusEffectDict;
   std::span<const Item::Category> equippableCategory;
 
   Job() = default;
