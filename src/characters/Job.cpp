@@ -3,30 +3,21 @@
 #include <fmt/format.h>
 
 #include "characters/Skill.h"
-#include "data/KeptRun.h"
 #include "data/sheet/JobDB.h"
 #include "engine/Log.h"
 
 namespace tabiji {
 
-JobLists::JobLists(const std::vector<JobDBRow>& rows, size_t skillCount) {
-  size_t categoryCount = 0;
-  for (const JobDBRow& row : rows) categoryCount += Job::CategoryCount(row);
-  skills.reserve(skillCount);
-  categories.reserve(categoryCount);
-}
-
-Job::Job(const JobDBRow& row, std::span<const Skill* const> allSkills, JobLists& kept)
+Job::Job(const JobDBRow& row, std::span<const Skill* const> allSkills)
     : id(row._uid),
       imageId(row._imgId),
       name(row._name),
       damageEffectId(row._damageEffectId),
       rank(row._rank) {
-  skills = AddRun(kept.skills, allSkills.size(), "Job", id, [&](auto& list) {
-    for (const Skill* skill : allSkills) {
-      if (skill != nullptr && skill->jobId == id) list.push_back(skill);
-    }
-  });
+  skills.reserve(allSkills.size());
+  for (const Skill* skill : allSkills) {
+    if (skill != nullptr && skill->jobId == id) skills.push_back(skill);
+  }
   statusEffectDict.reserve(row._effects.size());
   for (size_t i = 0; i < row._effects.size(); ++i) {
     // The table pairs every effect with a level; one without a level grants
@@ -38,14 +29,16 @@ Job::Job(const JobDBRow& row, std::span<const Skill* const> allSkills, JobLists&
     }
     statusEffectDict.emplace_back(Status::DivideStatusAndVal(row._effects[i]), row._effectLvs[i]);
   }
-  equippableCategory = AddRun(kept.categories, CategoryCount(row), "Job", id, [&](auto& list) {
-    for (const std::string_view kind : row._equipKinds) {
-      const std::span<const Item::Category> categories = CategoriesOfEquipKind(kind);
-      list.insert(list.end(), categories.begin(), categories.end());
-    }
-    // Every job can wear accessories.
-    list.push_back(Item::Category::acc);
-  });
+  size_t categoryCount = 1;
+  for (const std::string_view kind : row._equipKinds)
+    categoryCount += CategoriesOfEquipKind(kind).size();
+  equippableCategory.reserve(categoryCount);
+  for (const std::string_view kind : row._equipKinds) {
+    const std::span<const Item::Category> categories = CategoriesOfEquipKind(kind);
+    equippableCategory.insert(equippableCategory.end(), categories.begin(), categories.end());
+  }
+  // Every job can wear accessories.
+  equippableCategory.push_back(Item::Category::acc);
 }
 
 std::vector<const Skill*> Job::EnableSkills(int32_t lv) const {
@@ -90,12 +83,6 @@ std::span<const Item::Category> Job::CategoriesOfEquipKind(std::string_view kind
   if (kind == "heavy") return HEAVY;
   if (kind == "light") return LIGHT;
   return {};
-}
-
-size_t Job::CategoryCount(const JobDBRow& row) {
-  size_t count = 1;
-  for (const std::string_view kind : row._equipKinds) count += CategoriesOfEquipKind(kind).size();
-  return count;
 }
 
 }  // namespace tabiji

@@ -16,21 +16,6 @@ namespace tabiji {
 class Skill;
 struct JobDBRow;
 
-// The lists jobs keep their skills and equipment categories in, each job viewing its
-// own runs of them (the game database's; see AddRun): one allocation per list
-// instead of two per job. Made with room for every list of `rows`, each row's skills
-// being at most `skillCount`, so that no run moves while later jobs are added. The
-// level bonuses stay in a list of each job's own: at a hundred bytes a bonus, one
-// list of all of them is large enough to change how the allocator keeps its memory,
-// and the hundredfold tables then took twice as long to build, in page faults.
-struct JobLists {
-  JobLists() = default;
-  JobLists(const std::vector<JobDBRow>& rows, size_t skillCount);
-
-  std::vector<const Skill*> skills;
-  std::vector<Item::Category> categories;
-};
-
 // A job: what a player may equip, which skills the player has at each level and
 // which lasting stat bonuses come with level. One row of the job table; shared
 // by every player of the job and never changed once the game database is built.
@@ -48,16 +33,15 @@ class Job {
   // Carried, read by no rule.
   int32_t rank = 0;
   // This job's skills in skill-table order; not owned.
-  std::span<const Skill* const> skills;
+  std::vector<const Skill*> skills;
   // Each bonus with the level from which it applies, in row order.
   std::vector<std::pair<Status, int32_t>> statusEffectDict;
-  std::span<const Item::Category> equippableCategory;
+  std::vector<Item::Category> equippableCategory;
 
   Job() = default;
   // `allSkills` in skill-table order; those whose jobId is the row's id become
-  // the job's skills (the whole skill list or only this job's both do). The
-  // job's lists are added to `kept`, made with room for this row, and viewed there.
-  Job(const JobDBRow& row, std::span<const Skill* const> allSkills, JobLists& kept);
+  // the job's skills (the whole skill list or only this job's both do).
+  Job(const JobDBRow& row, std::span<const Skill* const> allSkills);
 
   // Skills learnt by level `lv`, in the job's skill order.
   std::vector<const Skill*> EnableSkills(int32_t lv) const;
@@ -72,8 +56,6 @@ class Job {
   // What one entry of the row's equipment kinds allows: a weapon kind itself,
   // "heavy" or "light" four armour pieces; any other text nothing.
   static std::span<const Item::Category> CategoriesOfEquipKind(std::string_view kind);
-  // How many categories the row's equipment kinds allow, accessories included.
-  static size_t CategoryCount(const JobDBRow& row);
 };
 
 }  // namespace tabiji

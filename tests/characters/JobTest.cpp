@@ -28,14 +28,6 @@ JobDBRow Row(std::span<const std::string_view> equipKinds = {},
   return row;
 }
 
-// A job built alone, with lists of its own to view (the database keeps every job's).
-struct LoneJob {
-  LoneJob(const JobDBRow& row, std::span<const Skill* const> skills)
-      : lists({row}, skills.size()), job(row, skills, lists) {}
-  JobLists lists;
-  Job job;
-};
-
 Skill MakeSkill(int32_t id, int32_t jobId, int32_t lv) {
   SkillDBRow row;
   row._uid = id;
@@ -45,8 +37,7 @@ Skill MakeSkill(int32_t id, int32_t jobId, int32_t lv) {
 }
 
 TEST(JobTest, BuiltFromItsRow) {
-  const LoneJob lone(Row(), {});
-  const Job& job = lone.job;
+  const Job job(Row(), {});
   EXPECT_EQ(job.id, 3);
   EXPECT_EQ(job.rank, 2);
   EXPECT_EQ(job.imageId, 11);
@@ -69,10 +60,7 @@ TEST(JobTest, EquipKindsGiveCategoriesThenAcc) {
       {{"Sword", "bow", "acc", ""}, {C::acc}},
   };
   for (const auto& [kinds, expected] : cases) {
-    const LoneJob lone(Row(kinds), {});
-    EXPECT_EQ(
-        std::vector<C>(lone.job.equippableCategory.begin(), lone.job.equippableCategory.end()),
-        expected);
+    EXPECT_EQ(Job(Row(kinds), {}).equippableCategory, expected);
   }
 }
 
@@ -80,16 +68,14 @@ TEST(JobTest, TakesOnlyItsOwnSkillsInTableOrder) {
   const Skill a = MakeSkill(1, 3, 1), b = MakeSkill(2, 4, 1), c = MakeSkill(3, 3, 10);
   const Skill d = MakeSkill(4, 3, 5);
   const std::vector<const Skill*> all{&a, &b, &c, &d};
-  const LoneJob lone(Row(), all);
-  EXPECT_EQ(std::vector<const Skill*>(lone.job.skills.begin(), lone.job.skills.end()),
-            (std::vector<const Skill*>{&a, &c, &d}));
+  const Job job(Row(), all);
+  EXPECT_EQ(job.skills, (std::vector<const Skill*>{&a, &c, &d}));
 }
 
 TEST(JobTest, EnableSkillsByLevel) {
   const Skill a = MakeSkill(1, 3, 1), b = MakeSkill(2, 3, 10), c = MakeSkill(3, 3, 5);
   const std::vector<const Skill*> all{&a, &b, &c};
-  const LoneJob lone(Row(), all);
-  const Job& job = lone.job;
+  const Job job(Row(), all);
   const std::pair<int32_t, std::vector<const Skill*>> cases[] = {
       {0, {}}, {1, {&a}}, {5, {&a, &c}}, {9, {&a, &c}}, {10, {&a, &b, &c}}, {99, {&a, &b, &c}},
   };
@@ -99,8 +85,7 @@ TEST(JobTest, EnableSkillsByLevel) {
 TEST(JobTest, EnableStatusEffectsByLevelInRowOrder) {
   const std::string_view effects[] = {"atk10", "hp5", "evade3"};
   const int32_t levels[] = {10, 1, 10};
-  const LoneJob lone(Row({}, effects, levels), {});
-  const Job& job = lone.job;
+  const Job job(Row({}, effects, levels), {});
   Status atk, hp, evade;
   atk.atkMod = 10;
   hp.hpMod = 5;
@@ -118,8 +103,7 @@ TEST(JobTest, AnEffectWithoutALevelIsLoggedAndLeftOut) {
   engine::LogCapture capture;
   const std::string_view effects[] = {"atk10", "def5"};
   const int32_t levels[] = {1};
-  const LoneJob lone(Row({}, effects, levels), {});
-  const Job& job = lone.job;
+  const Job job(Row({}, effects, levels), {});
   ASSERT_EQ(job.statusEffectDict.size(), 1u);
   EXPECT_EQ(job.statusEffectDict[0].first.atkMod, 10);
   EXPECT_EQ(job.statusEffectDict[0].second, 1);

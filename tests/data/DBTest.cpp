@@ -194,9 +194,9 @@ TEST_F(DBTest, RecordsBuiltByTheDatabase) {
   EXPECT_EQ(n1.attribute.GetList(), (std::vector<int32_t>{1, 0, 2, 0, 0}));
 }
 
-// Jobs view their lists in ones the database keeps for all of them: each job sees
-// its own runs, whole, whatever was built after it.
-TEST_F(DBTest, EachJobViewsItsOwnLists) {
+// Each job gets the skills of its id, the categories of its equipment kinds and
+// its level bonuses, whatever was built after it.
+TEST_F(DBTest, EachJobHasItsOwnLists) {
   using C = Item::Category;
   const Job& fighter = *db_->FindJob(1);
   const Job& priest = *db_->FindJob(2);
@@ -213,7 +213,6 @@ TEST_F(DBTest, EachJobViewsItsOwnLists) {
   EXPECT_EQ(fighter.statusEffectDict[1].second, 5);
   ASSERT_EQ(priest.statusEffectDict.size(), 1u);
   EXPECT_EQ(priest.statusEffectDict[0].first.matkMod, 3);
-  EXPECT_FALSE(log_.Contains("has no room kept"));
 }
 
 TEST_F(DBTest, RecipeKeepsAmountsMatchedWhenAMaterialIsMissing) {
