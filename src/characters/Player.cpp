@@ -31,7 +31,7 @@ const Job* LookUpJob(int32_t jobId) {
 
 std::string PickName() {
   const DB* db = Database();
-  return db != nullptr ? Enhancer::PickOne(db->playerNameList) : std::string();
+  return db != nullptr ? std::string(Enhancer::PickOne(db->playerNameList)) : std::string();
 }
 
 // Treasure and trap powers share one shape: (percent / 100 + 1) times two attributes.

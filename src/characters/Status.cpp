@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <span>
 #include <utility>
@@ -27,25 +26,39 @@ constexpr std::array<Field, 19> ALL_FIELDS = {
     &Status::exp,     &Status::money,   &Status::openTreasure, &Status::trapEvade,
 };
 
-// The stat-string keys. "hp", "atk", "matk", "def" are percentages: flat values
-// come only from the level formula and the equipment columns.
-constexpr std::array<std::pair<std::string_view, Field>, 15> KEYS = {{
-    {"hp", &Status::hpMod},
-    {"atk", &Status::atkMod},
-    {"matk", &Status::matkMod},
-    {"def", &Status::defMod},
-    {"guardp", &Status::guard},
-    {"evade", &Status::evade},
-    {"critp", &Status::critPer},
-    {"critd", &Status::critDmg},
-    {"hit", &Status::hit},
-    {"cd", &Status::speed},
-    {"taunt", &Status::taunt},
-    {"exp", &Status::exp},
-    {"money", &Status::money},
-    {"open", &Status::openTreasure},
-    {"trap", &Status::trapEvade},
-}};
+// The field a stat-string key names, or nullptr. "hp", "atk", "matk", "def" are
+// percentages: flat values come only from the level formula and the equipment
+// columns. Keys are told apart by length first, as every table cell asks.
+Field FieldOfKey(std::string_view key) {
+  switch (key.size()) {
+    case 2:
+      if (key == "hp") return &Status::hpMod;
+      if (key == "cd") return &Status::speed;
+      break;
+    case 3:
+      if (key == "atk") return &Status::atkMod;
+      if (key == "def") return &Status::defMod;
+      if (key == "hit") return &Status::hit;
+      if (key == "exp") return &Status::exp;
+      break;
+    case 4:
+      if (key == "matk") return &Status::matkMod;
+      if (key == "open") return &Status::openTreasure;
+      if (key == "trap") return &Status::trapEvade;
+      break;
+    case 5:
+      if (key == "evade") return &Status::evade;
+      if (key == "critp") return &Status::critPer;
+      if (key == "critd") return &Status::critDmg;
+      if (key == "taunt") return &Status::taunt;
+      if (key == "money") return &Status::money;
+      break;
+    case 6:
+      if (key == "guardp") return &Status::guard;
+      break;
+  }
+  return nullptr;
+}
 
 // Icon order: the first non-zero of these picks the icon index.
 constexpr std::array<Field, 15> ICON_FIELDS = {
@@ -54,17 +67,37 @@ constexpr std::array<Field, 15> ICON_FIELDS = {
     &Status::hit,     &Status::money,   &Status::exp,    &Status::trapEvade, &Status::openTreasure,
 };
 
-// Parses the whole of `text` as an int32. Returns the reason on failure; a value
-// outside the 32-bit range is a failure, never wrapped.
-std::string ParseInt32(std::string_view text, int32_t& out) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  auto [ptr, ec] = std::from_chars(begin, end, out);
-  if (ec == std::errc::result_out_of_range) {
-    return "value out of the 32-bit range: " + std::string(text);
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Why the number of a stat string (minus signs, then digits, as FindStatString
+// gives it) is not an int32, or nothing: more than one sign is not a number, and a
+// value outside the 32-bit range is refused, never wrapped.
+enum class NumberFault { NONE, NOT_A_NUMBER, OUT_OF_RANGE };
+
+[[gnu::always_inline]] inline NumberFault ParseStatNumber(std::string_view number, int32_t& out) {
+  const bool negative = !number.empty() && number[0] == '-';
+  const std::string_view digits = number.substr(negative ? 1 : 0);
+  if (digits.empty() || !IsDigit(digits[0])) return NumberFault::NOT_A_NUMBER;
+  const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+  uint64_t value = 0;
+  for (const char c : digits) {
+    value = value * 10 + static_cast<uint64_t>(c - '0');
+    if (value > limit) return NumberFault::OUT_OF_RANGE;
   }
-  if (ec != std::errc() || ptr != end) return "not a number: " + std::string(text);
-  return {};
+  out = static_cast<int32_t>(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
+  return NumberFault::NONE;
+}
+
+std::string Describe(NumberFault fault, std::string_view number) {
+  if (fault == NumberFault::OUT_OF_RANGE) {
+    return "value out of the 32-bit range: " + std::string(number);
+  }
+  return "not a number: " + std::string(number);
 }
 
 template <class Text>
@@ -77,13 +110,6 @@ std::string Join(std::span<const Text> entries, std::string_view sep) {
   return joined;
 }
 
-bool IsLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // The key and the number of a stat string.
 struct StatString {
   std::string_view key;
@@ -92,26 +118,46 @@ struct StatString {
 
 // The first stat string anywhere in `text`: a run of lowercase letters, then minus
 // signs and digits (so "x atk--5 y" gives "atk" and "--5", which then fails as a
-// number). Every letter of the run belongs to the key.
-std::optional<StatString> FindStatString(std::string_view text) {
-  size_t start = 0;
-  while (start < text.size()) {
-    if (!IsLower(text[start])) {
+// number). Every letter of the run belongs to the key. Both this and the number's
+// parse are written into each caller: every table's effects go through them.
+[[gnu::always_inline]] inline std::optional<StatString> FindStatString(std::string_view text) {
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* start = begin;
+  while (start != end) {
+    if (!IsLower(*start)) {
       ++start;
       continue;
     }
-    size_t keyEnd = start;
-    while (keyEnd < text.size() && IsLower(text[keyEnd])) ++keyEnd;
-    size_t digit = keyEnd;
-    while (digit < text.size() && text[digit] == '-') ++digit;
-    if (digit < text.size() && IsDigit(text[digit])) {
-      size_t end = digit;
-      while (end < text.size() && IsDigit(text[end])) ++end;
-      return StatString{text.substr(start, keyEnd - start), text.substr(keyEnd, end - keyEnd)};
+    const char* keyEnd = start + 1;
+    while (keyEnd != end && IsLower(*keyEnd)) ++keyEnd;
+    const char* digit = keyEnd;
+    while (digit != end && *digit == '-') ++digit;
+    if (digit != end && IsDigit(*digit)) {
+      const char* numberEnd = digit + 1;
+      while (numberEnd != end && IsDigit(*numberEnd)) ++numberEnd;
+      return StatString{{start, static_cast<size_t>(keyEnd - start)},
+                        {keyEnd, static_cast<size_t>(numberEnd - keyEnd)}};
     }
     start = keyEnd;
   }
   return std::nullopt;
+}
+
+// The log lines of a stat string that does not parse, out of line and apart from
+// the parse, which then keeps no room for building them.
+[[gnu::cold, gnu::noinline]] void LogNoStatString() {
+  engine::Log::Error(CHANNEL, "regex not success");
+}
+
+template <class Text>
+[[gnu::cold, gnu::noinline]] void LogBadNumber(std::span<const Text> effects, NumberFault fault,
+                                               std::string_view number) {
+  engine::Log::Error(CHANNEL, Join(effects, ",") + "\nError:" + Describe(fault, number));
+}
+
+[[gnu::cold, gnu::noinline]] void LogUnknownKey(std::string_view key) {
+  engine::Log::Error(CHANNEL, "Not found effect:" + std::string(key));
 }
 
 template <class Text>
@@ -120,16 +166,19 @@ Status FromStatStrings(std::span<const Text> effects) {
   for (const std::string_view effect : effects) {
     const std::optional<StatString> found = FindStatString(effect);
     if (!found) {
-      engine::Log::Error(CHANNEL, "regex not success");
+      LogNoStatString();
       continue;
     }
     int32_t val = 0;
-    const std::string error = ParseInt32(found->number, val);
-    if (!error.empty()) {
-      engine::Log::Error(CHANNEL, Join(effects, ",") + "\nError:" + error);
+    if (const NumberFault fault = ParseStatNumber(found->number, val); fault != NumberFault::NONE) {
+      LogBadNumber(effects, fault, found->number);
       continue;
     }
-    Status::ConvertStatusFromString(status, found->key, val);
+    if (const Field field = FieldOfKey(found->key)) {
+      status.*field = val;
+    } else {
+      LogUnknownKey(found->key);
+    }
   }
   return status;
 }
@@ -171,13 +220,11 @@ Status Status::DivideStatusAndVal(std::span<const std::string_view> effects) {
 }
 
 void Status::ConvertStatusFromString(Status& status, std::string_view kind, int32_t val) {
-  for (const auto& [key, field] : KEYS) {
-    if (key == kind) {
-      status.*field = val;
-      return;
-    }
+  if (const Field field = FieldOfKey(kind)) {
+    status.*field = val;
+  } else {
+    LogUnknownKey(kind);
   }
-  engine::Log::Error(CHANNEL, "Not found effect:" + std::string(kind));
 }
 
 Status Status::Sum(const std::vector<Status>& statusList) {

@@ -32,19 +32,24 @@ void LogError(const std::string& line) {
   engine::Log::Error(CHANNEL, line);
 }
 
-// The first record of `id` through the list's index, else by a walk of the list
-// (a list changed after Init), else the first record with the line `notFound()`.
+// The first record of `id` by a walk of the list, else the first record with the
+// line `notFound()`. Kept out of line, so that a lookup that finds its record
+// through the index pays nothing for the message it does not write.
 template <class T, class Message>
-T* FindById(std::vector<T>& list, const IdIndex& index, int32_t id, Message notFound) {
-  if (const std::optional<size_t> at = index.Find(id);
-      at && *at < list.size() && list[*at].id == id) {
-    return &list[*at];
-  }
+[[gnu::noinline]] T* FindByWalk(std::vector<T>& list, int32_t id, Message notFound) {
   for (T& record : list) {
     if (record.id == id) return &record;
   }
   LogError(notFound());
   return list.empty() ? nullptr : &list.front();
+}
+
+// The first record of `id` through the list's index, else by a walk of the list
+// (a list changed after Init), else the first record with the line `notFound()`.
+template <class T, class Message>
+T* FindById(std::vector<T>& list, const IdIndex& index, int32_t id, Message notFound) {
+  if (const size_t at = index.At(id); at < list.size() && list[at].id == id) return &list[at];
+  return FindByWalk(list, id, notFound);
 }
 
 template <class T, class Message>
@@ -236,15 +241,15 @@ const EnemyKind* DB::FindEnemyKindById(int32_t id) const {
 }
 
 const IngredientBase* DB::FindIngredientBaseById(int32_t id) const {
-  const std::optional<size_t> at = ingredientIdIndex_.Find(id);
-  return at ? &ingredientBases[*at] : nullptr;
+  const size_t at = ingredientIdIndex_.At(id);
+  return at != IdIndex::NONE ? &ingredientBases[at] : nullptr;
 }
 
 const IngredientBase* DB::FindIngredientBase(int32_t rank, Ingredient::Kind kind) const {
   // No base has a kind outside the enumeration, and its key would be another's.
   if (static_cast<uint32_t>(kind) >= 16) return nullptr;
-  const std::optional<size_t> at = ingredientIndex_.Find(IngredientKey(rank, kind));
-  return at ? &ingredientBases[*at] : nullptr;
+  const size_t at = ingredientIndex_.At(IngredientKey(rank, kind));
+  return at != IdIndex::NONE ? &ingredientBases[at] : nullptr;
 }
 
 int64_t DB::IngredientKey(int32_t rank, Ingredient::Kind kind) {

@@ -41,7 +41,9 @@ class Player;
 // keep or of the database's own lists: they stay valid while the database lives, so
 // long as its tables are not cleared (the database and its tables share one object
 // and go together). A record copied out of the database must not outlive it.
-class DB : public SingletonComponent<DB>, public IEquipRecords {
+// Final, so that the scene finds it by its exact type, not by a cast through its
+// two bases.
+class DB final : public SingletonComponent<DB>, public IEquipRecords {
  public:
   // Always craftable, whatever smithies are open.
   static constexpr int32_t ALWAYS_OPEN_RECIPES[] = {1, 5, 7, 9, 11, 26, 512};
@@ -50,7 +52,8 @@ class DB : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<EquipBase> equipBases;
   std::vector<Recipe> recipes;
   std::vector<PlaceUnlock> placeUnlocks;
-  std::vector<std::string> playerNameList;
+  // Views the name table's text.
+  std::vector<std::string_view> playerNameList;
 
   // Lookups by id; the first record and a log line when not found.
   const Job* FindJob(int32_t id) const;

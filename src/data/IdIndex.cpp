@@ -27,17 +27,11 @@ void IdIndex::Insert(int64_t key, size_t position) {
   }
 }
 
-std::optional<size_t> IdIndex::Find(int64_t key) const {
-  if (!run_.empty()) {
-    const size_t at = Distance(key);
-    if (at >= run_.size() || run_[at] == EMPTY_RUN) return std::nullopt;
-    return run_[at];
-  }
-  if (slots_.empty()) return std::nullopt;
+size_t IdIndex::Probe(int64_t key) const {
+  if (slots_.empty()) return NONE;
   for (size_t s = Home(key);; s = Next(s)) {
     const Slot& slot = slots_[s];
-    if (slot.position == EMPTY) return std::nullopt;
-    if (slot.key == key) return slot.position;
+    if (slot.position == EMPTY || slot.key == key) return slot.position;
   }
 }
 

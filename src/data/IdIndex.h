@@ -46,10 +46,24 @@ class IdIndex {
   }
 
   // The position of the first record with `key`, or none.
-  std::optional<size_t> Find(int64_t key) const;
+  std::optional<size_t> Find(int64_t key) const {
+    const size_t at = At(key);
+    if (at == NONE) return std::nullopt;
+    return at;
+  }
+  // The same as a position, NONE when there is none. Written here so that the
+  // direct lookup, which most tables use, costs a caller a few instructions.
+  static constexpr size_t NONE = SIZE_MAX;
+  size_t At(int64_t key) const {
+    if (!run_.empty()) {
+      const size_t at = Distance(key);
+      return at < run_.size() && run_[at] != EMPTY_RUN ? run_[at] : NONE;
+    }
+    return Probe(key);
+  }
 
  private:
-  static constexpr size_t EMPTY = SIZE_MAX;
+  static constexpr size_t EMPTY = NONE;
   struct Slot {
     int64_t key = 0;
     size_t position = EMPTY;
@@ -66,6 +80,7 @@ class IdIndex {
   void Reserve(size_t records);
   void Insert(int64_t key, size_t position);
   size_t Home(int64_t key) const;
+  size_t Probe(int64_t key) const;
   size_t Next(size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
 
   // Direct lookup: the position of key lowest_ + i at i.

@@ -13,7 +13,7 @@ namespace tabiji {
 Recipe::Recipe(const RecipeDBRow& row, const DB& db, std::shared_ptr<Equip> shown,
                std::vector<Ingredient>& materials)
     : id(row._uid), rank(row._rank), smithId(row._smithId) {
-  *shown = Equip(db.FindEquipBase(row._targetId));
+  shown->equipBase = db.FindEquipBase(row._targetId);
   equip = std::move(shown);
   ingredients = AddRun(materials, row._ings.size(), "Recipe", id, [&](auto& kept) {
     // Positions advance for every name, found or not, so amounts stay matched.

@@ -28,7 +28,8 @@ class Recipe {
   // Views the materials list the recipe was built into (the database's).
   std::span<const Ingredient> ingredients;
 
-  // `shown` is the item to show as the product, set here to the recipe's template.
+  // `shown`, a new item without a template, is the item to show as the product; its
+  // template is set here to the recipe's.
   // The materials are added to the end of `materials`, which must have room for
   // every name of the row without growing, so that no earlier recipe's view of it
   // moves; without that room the recipe takes no materials, after a log line.

@@ -9,7 +9,7 @@ namespace tabiji {
 Shop::Shop(const ShopDBRow& row, const DB& db, std::shared_ptr<Equip> shown)
     : id(row._uid), shopId(row._shopId), name(row._mapName), price(row._price) {
   if (row._equipId == 0) return;
-  *shown = Equip(db.FindEquipBase(row._equipId));
+  shown->equipBase = db.FindEquipBase(row._equipId);
   equip = std::move(shown);
 }
 

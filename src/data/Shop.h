@@ -23,7 +23,8 @@ class Shop {
   int32_t price = 0;
 
   Shop() = default;
-  // `shown` becomes the item on sale when the row sells one.
+  // `shown`, a new item without a template, becomes the item on sale when the row
+  // sells one.
   Shop(const ShopDBRow& row, const DB& db, std::shared_ptr<Equip> shown);
 };
 

@@ -20,7 +20,7 @@ class IEquipRecords;
 // shared records of the game database. Only the favourite mark changes after
 // construction. The affix list never holds nullptr; the template is nullptr only
 // for the empty form, which then reads as an unnamed item that fits nowhere.
-class Equip : public Item {
+class Equip final : public Item {
  public:
   // In the order they were rolled.
   std::vector<const Affix*> affixes;

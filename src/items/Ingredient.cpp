@@ -24,8 +24,6 @@ constexpr std::array<std::pair<std::string_view, Ingredient::Kind>, 9> KIND_CODE
 
 }  // namespace
 
-Ingredient::Ingredient(const IngredientBase* b, int32_t num) : num(num), ingredientBase(b) {}
-
 Item::Rarity Ingredient::rarity() const {
   if (ingredientBase == nullptr) return Rarity::Normal;
   return static_cast<Rarity>(StatMath::Add(ingredientBase->rarity, -1));

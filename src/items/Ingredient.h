@@ -13,7 +13,7 @@ class IngredientBase;
 // A stack of one crafting material, or a plain pair of a material and a count
 // (what a recipe needs, what a gathering yields). Two stacks are the same
 // material when they point at the same template.
-class Ingredient : public Item {
+class Ingredient final : public Item {
  public:
   // The material kinds; the table writes them as two-letter codes.
   enum class Kind {
@@ -32,7 +32,7 @@ class Ingredient : public Item {
   int32_t num = 0;
   const IngredientBase* ingredientBase = nullptr;
 
-  Ingredient(const IngredientBase* b, int32_t num);
+  Ingredient(const IngredientBase* b, int32_t num) : num(num), ingredientBase(b) {}
 
   // The template's 1-based grade, moved down by one.
   Rarity rarity() const override;

@@ -101,10 +101,13 @@ TEST(StatusTest, MalformedEntriesAreLoggedAndSkipped) {
       {Entries({"Atk10"}), "Not found effect:tk", Status()},
       {Entries({"atk"}), "regex not success", Status()},
       {Entries({"10"}), "regex not success", Status()},
-      {Entries({"atk--5"}), "atk--5\nError:", Status()},
-      {Entries({"atk--5", "hit3"}), "atk--5,hit3\nError:", With(&Status::hit, 3)},
-      {Entries({"hit3", "atk2147483648"}), "hit3,atk2147483648\nError:", With(&Status::hit, 3)},
-      {Entries({"atk-2147483649"}), "atk-2147483649\nError:", Status()},
+      {Entries({"atk--5"}), "atk--5\nError:not a number: --5", Status()},
+      {Entries({"atk--5", "hit3"}), "atk--5,hit3\nError:not a number: --5", With(&Status::hit, 3)},
+      {Entries({"hit3", "atk2147483648"}),
+       "hit3,atk2147483648\nError:value out of the 32-bit range: 2147483648",
+       With(&Status::hit, 3)},
+      {Entries({"atk-2147483649"}),
+       "atk-2147483649\nError:value out of the 32-bit range: -2147483649", Status()},
       {Entries({"atk", "evade5", "xyz1"}), "Not found effect:xyz", With(&Status::evade, 5)},
   };
   for (const Case& c : cases) {
@@ -120,6 +123,7 @@ TEST(StatusTest, StatStringIsFoundAnywhereAndTakesInt32Limits) {
   EXPECT_EQ(Status::DivideStatusAndVal(" hit12 "), With(&Status::hit, 12));
   EXPECT_EQ(Status::DivideStatusAndVal("hp2147483647"), With(&Status::hpMod, INT_MAX));
   EXPECT_EQ(Status::DivideStatusAndVal("hp-2147483648"), With(&Status::hpMod, INT_MIN));
+  EXPECT_EQ(Status::DivideStatusAndVal("hit00000000000012"), With(&Status::hit, 12));
   EXPECT_TRUE(capture.Entries().empty());
 }
 

@@ -46,9 +46,9 @@ class DBTest : public ::testing::Test {
     Add<SkillDB>({"1", "1", "1", "斬る", "one", "100", "str", "2", "false", "", "0", "0"});
     Add<SkillDB>({"2", "2", "1", "祈る", "heal", "-50", "mag", "3", "false", "", "0", "0"});
     Add<SkillDB>({"3", "1", "5", "構え", "self", "0", "", "4", "false", "def", "30", "5"});
-    Add<JobDB>({"1", "1", "0", "剣士", "1", "0", "sword|heavy", "", ""});
+    Add<JobDB>({"1", "1", "0", "剣士", "1", "0", "sword|heavy", "atk10|hp5", "1,5"});
     Add<JobDB>({"9", "1", "0", "", "1", "0", "", "", ""});  // unused row
-    Add<JobDB>({"2", "1", "1", "僧侶", "1", "0", "mace|light", "", ""});
+    Add<JobDB>({"2", "1", "1", "僧侶", "1", "0", "mace|light", "matk3", "1"});
     Add<AffixDB>({"1", "1", "atk", "5"});
     Add<AffixDB>({"2", "2", "def", "10"});
     for (int grade = 3; grade <= 5; ++grade) {
@@ -102,7 +102,7 @@ TEST_F(DBTest, UnusedRowsAreSkippedAndTheRestKeptInSheetOrder) {
   ASSERT_EQ(db_->placeUnlocks.size(), 2u);
   EXPECT_EQ(db_->placeUnlocks[0].desc, "4番の鍛冶屋");
   ASSERT_EQ(db_->recipes.size(), 3u);
-  EXPECT_EQ(db_->playerNameList, std::vector<std::string>{"ユウ"});
+  EXPECT_EQ(db_->playerNameList, std::vector<std::string_view>{"ユウ"});
   EXPECT_EQ(db_->FindSkillsByJob(db_->FindAllJob()[0]).size(), 2u);
 }
 
@@ -112,7 +112,9 @@ TEST_F(DBTest, RecordTextsStayValidWhileTheTablesGrow) {
   for (int i = 0; i < 200; ++i) {
     Add<JobDB>({"50", "1", "0", "見習い" + std::to_string(i), "1", "0", "", "", ""});
     Add<PlaceLvDB>({"90", "1", "0", "1", "題" + std::to_string(i), "{0}説明", "smith", "9"});
+    Add<PlayerNameDB>({"50", "名前" + std::to_string(i)});
   }
+  EXPECT_EQ(db_->playerNameList, std::vector<std::string_view>{"ユウ"});
   EXPECT_EQ(db_->FindJob(1)->name, "剣士");
   EXPECT_EQ(db_->FindSkill(3)->name, "構え");
   EXPECT_EQ(db_->FindEquipBase(3)->name, "布の服");
@@ -190,6 +192,27 @@ TEST_F(DBTest, RecordsBuiltByTheDatabase) {
   EXPECT_EQ(wares[1]->equip, nullptr);
   const EnemyKind& n1 = db_->AllEnemyKinds()[0];
   EXPECT_EQ(n1.attribute.GetList(), (std::vector<int32_t>{1, 0, 2, 0, 0}));
+}
+
+// Each job gets the skills of its id, the categories of its equipment kinds and
+// its level bonuses, whatever was built after it.
+TEST_F(DBTest, EachJobHasItsOwnLists) {
+  using C = Item::Category;
+  const Job& fighter = *db_->FindJob(1);
+  const Job& priest = *db_->FindJob(2);
+  EXPECT_EQ(std::vector<const Skill*>(fighter.skills.begin(), fighter.skills.end()),
+            (std::vector<const Skill*>{db_->FindSkill(1), db_->FindSkill(3)}));
+  EXPECT_EQ(std::vector<const Skill*>(priest.skills.begin(), priest.skills.end()),
+            std::vector<const Skill*>{db_->FindSkill(2)});
+  EXPECT_EQ(std::vector<C>(fighter.equippableCategory.begin(), fighter.equippableCategory.end()),
+            (std::vector<C>{C::sword, C::shield, C::helm, C::armor, C::boots, C::acc}));
+  EXPECT_EQ(std::vector<C>(priest.equippableCategory.begin(), priest.equippableCategory.end()),
+            (std::vector<C>{C::mace, C::grove, C::hat, C::cloth, C::shoes, C::acc}));
+  ASSERT_EQ(fighter.statusEffectDict.size(), 2u);
+  EXPECT_EQ(fighter.statusEffectDict[1].first.hpMod, 5);
+  EXPECT_EQ(fighter.statusEffectDict[1].second, 5);
+  ASSERT_EQ(priest.statusEffectDict.size(), 1u);
+  EXPECT_EQ(priest.statusEffectDict[0].first.matkMod, 3);
 }
 
 TEST_F(DBTest, RecipeKeepsAmountsMatchedWhenAMaterialIsMissing) {

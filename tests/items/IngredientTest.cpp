@@ -35,7 +35,7 @@ TEST(IngredientTest, KindCodes) {
       {"wp", K::Weapon},   {"la", K::LightArmor}, {"ha", K::HeavyArmor}, {"g1", K::General1},
       {"g2", K::General2}, {"g3", K::General3},   {"r1", K::Rare1},      {"r2", K::Rare2},
       {"r3", K::Rare3},    {"HA", K::Unknown},    {"g4", K::Unknown},    {"", K::Unknown},
-      {" ha", K::Unknown},
+      {" ha", K::Unknown}, {"g0", K::Unknown},    {"r4", K::Unknown},    {"wa", K::Unknown},
   };
   for (const auto& [code, kind] : cases) EXPECT_EQ(Ingredient::GetKindByStr(code), kind) << code;
 }
