@@ -31,6 +31,31 @@ T* First(const std::vector<WidgetState*>& states) {
   return nullptr;
 }
 
+// A `State` for `widget` when it is a `Widget`, else nullptr.
+template <class Widget, class State>
+WidgetState* MakeStateIf(SceneBridge& bridge, engine::Widget& widget, QObject* parent) {
+  auto* w = dynamic_cast<Widget*>(&widget);
+  return w != nullptr ? new State(bridge, *w, parent) : nullptr;
+}
+
+using StateMaker = WidgetState* (*)(SceneBridge&, engine::Widget&, QObject*);
+// Most derived types first: a Button is a Selectable is a Widget.
+constexpr StateMaker STATE_MAKERS[] = {
+    &MakeStateIf<engine::Button, ButtonState>,
+    &MakeStateIf<engine::Toggle, ToggleState>,
+    &MakeStateIf<engine::Slider, SliderState>,
+    &MakeStateIf<engine::Dropdown, DropdownState>,
+    &MakeStateIf<engine::RectTransform, RectTransformState>,
+    &MakeStateIf<engine::CanvasGroup, CanvasGroupState>,
+    &MakeStateIf<engine::Image, ImageState>,
+    &MakeStateIf<engine::Label, LabelState>,
+    &MakeStateIf<engine::ScrollView, ScrollViewState>,
+    &MakeStateIf<engine::LayoutGroup, LayoutGroupState>,
+    &MakeStateIf<engine::LayoutElement, LayoutElementState>,
+    &MakeStateIf<engine::Wobble, WobbleState>,
+    &MakeStateIf<engine::ClipEffect, ClipEffectState>,
+};
+
 }  // namespace
 
 SceneObject::SceneObject(SceneBridge& bridge, engine::GameObject& object, QObject* parent)
@@ -132,33 +157,8 @@ void SceneObject::SyncChildren(engine::GameObject& object) {
 }
 
 WidgetState* SceneObject::MakeState(engine::Widget& widget) {
-  // Most derived types first: a Button is a Selectable is a Widget.
-  if (auto* w = dynamic_cast<engine::Button*>(&widget)) return new ButtonState(bridge_, *w, this);
-  if (auto* w = dynamic_cast<engine::Toggle*>(&widget)) return new ToggleState(bridge_, *w, this);
-  if (auto* w = dynamic_cast<engine::Slider*>(&widget)) return new SliderState(bridge_, *w, this);
-  if (auto* w = dynamic_cast<engine::Dropdown*>(&widget)) {
-    return new DropdownState(bridge_, *w, this);
-  }
-  if (auto* w = dynamic_cast<engine::RectTransform*>(&widget)) {
-    return new RectTransformState(bridge_, *w, this);
-  }
-  if (auto* w = dynamic_cast<engine::CanvasGroup*>(&widget)) {
-    return new CanvasGroupState(bridge_, *w, this);
-  }
-  if (auto* w = dynamic_cast<engine::Image*>(&widget)) return new ImageState(bridge_, *w, this);
-  if (auto* w = dynamic_cast<engine::Label*>(&widget)) return new LabelState(bridge_, *w, this);
-  if (auto* w = dynamic_cast<engine::ScrollView*>(&widget)) {
-    return new ScrollViewState(bridge_, *w, this);
-  }
-  if (auto* w = dynamic_cast<engine::LayoutGroup*>(&widget)) {
-    return new LayoutGroupState(bridge_, *w, this);
-  }
-  if (auto* w = dynamic_cast<engine::LayoutElement*>(&widget)) {
-    return new LayoutElementState(bridge_, *w, this);
-  }
-  if (auto* w = dynamic_cast<engine::Wobble*>(&widget)) return new WobbleState(bridge_, *w, this);
-  if (auto* w = dynamic_cast<engine::ClipEffect*>(&widget)) {
-    return new ClipEffectState(bridge_, *w, this);
+  for (const StateMaker make : STATE_MAKERS) {
+    if (WidgetState* state = make(bridge_, widget, this)) return state;
   }
   // Toggle groups and widgets of the game's own have nothing to draw.
   return nullptr;
