@@ -30,8 +30,6 @@ inline const QString SETTING_MENU = SETTING + "/menu";
 inline const QString REBIRTH_PANEL = SETTING + "/rebirthPanel";
 inline const QString DEBUG_PANEL = "Canvas/DebugCtr";
 
-inline const QString PLACE = MENU + "/menuPanels/quest/placeDetailPanel";
-
 inline const QString BATTLE = "Canvas/BattleWatch";
 inline const QString BATTLE_ENEMIES = BATTLE + "/view/enemyAvatarParent";
 

@@ -25,12 +25,13 @@
 namespace tabiji::app {
 namespace {
 
-const QString SCREEN = paths::PLACE + "/";
+const QString SCREEN = paths::QUEST_PLACE_PANEL + "/";
 const QString MENU = SCREEN + "placeDetailBtnParent";
 const QString INVEST = SCREEN + "invenstPanel/investList/investParent";
 
 PlaceInfoCtr* Screen() {
-  engine::GameObject* object = engine::Scene::Current()->Find(paths::PLACE.toStdString());
+  engine::GameObject* object =
+      engine::Scene::Current()->Find(paths::QUEST_PLACE_PANEL.toStdString());
   return object != nullptr ? object->GetComponent<PlaceInfoCtr>() : nullptr;
 }
 
@@ -130,7 +131,7 @@ void SmokeTour::BuildPlaceSteps(qint64 frame) {
 
   TapAt(frame, paths::Tab("quest"));
   script->Do("opening place 1", [] { OpenWithPoints(1); });
-  shot("the place screen opens", active(paths::PLACE), "place-menu");
+  shot("the place screen opens", active(paths::QUEST_PLACE_PANEL), "place-menu");
   // Development: the first entry, then the gathering.
   tapEntry(MENU, 1);
   shot("the development list opens", active(SCREEN + "invenstPanel"), "place-invest");
