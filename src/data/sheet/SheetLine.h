@@ -85,6 +85,7 @@ class SheetLine {
                                                 int32_t& out) {
     const char* c = cell.data();
     const char* const end = c + cell.size();
+    // An empty cell wraps round to the largest size, and is refused with the long ones.
     if (cell.size() - 1 >= longest) return false;
     uint32_t value = 0;
     for (; c != end; ++c) {

@@ -111,7 +111,7 @@ class SheetTable : public SheetTableBase, public ISheetTable {
   // Room is made for as many rows as the sheet has row names, as exports have, so the
   // lines need no count beforehand; a longer export has the lines left counted once.
   void AddKeptLines(std::string_view lines) {
-    Rows.reserve(Rows.size() + RowNameList().Names().size());
+    Rows.reserve(Rows.size() + rowNames.size());
     SheetLine line(lines);
     while (line.Next()) {
       if (Rows.size() == Rows.capacity()) Rows.reserve(Rows.size() + line.LinesLeft());
