@@ -1,7 +1,5 @@
 #include "data/sheet/SheetCell.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 
@@ -94,38 +92,10 @@ void ForEachPiece(std::string_view cell, char separator, Piece piece) {
   }
 }
 
-// The items `read` makes of the pieces of `cell` between `separator`s (empty pieces
-// dropped), kept in `store`. The cell is walked once: its first pieces wait on the
-// stack until the count is known, and only a longer list walks on for the rest.
-template <class Item, class ReadPiece>
-std::span<const Item> ReadPieces(std::string_view cell, char separator, SheetStore& store,
-                                 ReadPiece read) {
-  constexpr size_t WAITING = 16;
-  std::array<Item, WAITING> first;
+size_t CountPieces(std::string_view cell, char separator) {
   size_t count = 0;
-  size_t restAt = cell.size();
-  size_t start = 0;
-  for (size_t at = 0;; ++at) {
-    if (at != cell.size() && cell[at] != separator) continue;
-    if (at > start) {
-      if (count < WAITING) {
-        first[count] = read(cell.substr(start, at - start));
-      } else if (count == WAITING) {
-        restAt = start;
-      }
-      ++count;
-    }
-    if (at == cell.size()) break;
-    start = at + 1;
-  }
-  const std::span<Item> items = store.AddItems<Item>(count);
-  std::copy_n(first.begin(), std::min(count, WAITING), items.begin());
-  if (count > WAITING) {
-    size_t next = WAITING;
-    ForEachPiece(cell.substr(restAt), separator,
-                 [&](std::string_view piece) { items[next++] = read(piece); });
-  }
-  return items;
+  ForEachPiece(cell, separator, [&count](std::string_view) { ++count; });
+  return count;
 }
 
 }  // namespace
@@ -162,17 +132,19 @@ void SheetCell::Read(std::string_view columnId, std::string_view cell, bool& out
 
 void SheetCell::Read(std::string_view columnId, std::string_view cell,
                      std::span<const int32_t>& out, SheetStore& store) {
-  out = ReadPieces<int32_t>(cell, ',', store, [columnId](std::string_view piece) {
-    int32_t value = 0;
-    Read(columnId, piece, value);
-    return value;
-  });
+  const std::span<int32_t> items = store.AddItems<int32_t>(CountPieces(cell, ','));
+  size_t next = 0;
+  ForEachPiece(cell, ',', [&](std::string_view piece) { Read(columnId, piece, items[next++]); });
+  out = items;
 }
 
 void SheetCell::Read(std::string_view, std::string_view cell,
                      std::span<const std::string_view>& out, SheetStore& store) {
-  out = ReadPieces<std::string_view>(cell, '|', store,
-                                     [](std::string_view piece) { return Trim(piece); });
+  const std::span<std::string_view> items =
+      store.AddItems<std::string_view>(CountPieces(cell, '|'));
+  size_t next = 0;
+  ForEachPiece(cell, '|', [&](std::string_view piece) { items[next++] = Trim(piece); });
+  out = items;
 }
 
 std::string SheetCell::Text(int32_t value) {

@@ -78,17 +78,6 @@ class SheetLine {
       SheetCell::Read(columnId, cell, out);
     }
   }
-  // And the exports' own spelling of a bool.
-  [[gnu::always_inline]] void Read(std::string_view columnId, bool& out, SheetStore&) {
-    const std::string_view cell = NextCell();
-    if (cell == "FALSE") {
-      out = false;
-    } else if (cell == "TRUE") {
-      out = true;
-    } else {
-      SheetCell::Read(columnId, cell, out);
-    }
-  }
 
  private:
   // `cell` as a number when it is 1 to `longest` (at most 9) digits and nothing else.
