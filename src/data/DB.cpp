@@ -119,17 +119,16 @@ void DB::Init() {
     if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) ++runStart[*at + 1];
   }
   for (size_t j = 1; j < runStart.size(); ++j) runStart[j] += runStart[j - 1];
-  skillsByJob_.resize(runStart.back());
+  std::vector<const Skill*> skillsByJob(runStart.back());
   std::vector<size_t> placed(runStart.begin(), runStart.end() - 1);
   for (const Skill& s : skills) {
-    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId))
-      skillsByJob_[placed[*at]++] = &s;
+    if (const std::optional<size_t> at = jobRowIndex.Find(s.jobId)) skillsByJob[placed[*at]++] = &s;
   }
   jobs.reserve(jobRows.size());
   for (const auto& row : jobRows) {
     if (row._name.empty()) continue;
     const size_t at = *jobRowIndex.Find(row._uid);
-    jobs.emplace_back(row, std::span<const Skill* const>(skillsByJob_)
+    jobs.emplace_back(row, std::span<const Skill* const>(skillsByJob)
                                .subspan(runStart[at], runStart[at + 1] - runStart[at]));
   }
   jobIndex_ = IdIndex(jobs);

@@ -137,8 +137,6 @@ class DB final : public SingletonComponent<DB>, public IEquipRecords {
   std::vector<const Skill*> enemySkills_;
   std::vector<const Job*> hireJobs_;
   std::vector<Ingredient::Kind> gatherKinds_;
-  // Every job's skills, job after job, in skill order; each job views its run.
-  std::vector<const Skill*> skillsByJob_;
 
   static int64_t IngredientKey(int32_t rank, Ingredient::Kind kind);
   IdIndex jobIndex_;
